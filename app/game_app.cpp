@@ -1,0 +1,46 @@
+#include "app/game_app.hpp"
+
+#include <cstdio>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "game/register_game.hpp"
+
+namespace app {
+namespace {
+
+constexpr float kHeadlessDelta = 1.0f / 60.0f;
+
+int playHeadless(const Options& o) {
+  orca::Engine engine;
+  game::registerGame();
+  engine.registerScene("Empty", orca::sceneFromCode([](orca::Scene&) {}));
+  std::string start = o.scene.value_or(engine.hasScene("Menu") ? "Menu" : "Empty");
+  if (!engine.loadSceneNow(start)) {
+    std::fprintf(stderr, "orca: cannot start scene '%s'\n", start.c_str());
+    return 1;
+  }
+  long frame = 0;
+  while (!engine.quitRequested()) {
+    if (o.frames && frame >= *o.frames) break;
+    if (o.seconds && engine.time.time >= *o.seconds) break;
+    engine.step(kHeadlessDelta);
+    ++frame;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int run(const Options& o) {
+  if (o.command != "play") {
+    std::fprintf(stderr, "orca: '%s' is not available in this build yet\n", o.command.c_str());
+    return 2;
+  }
+  orca::Log::setEcho(!o.headless);
+  if (o.headless) return playHeadless(o);
+  std::fprintf(stderr, "orca: window mode needs the renderer; try --headless\n");
+  return 1;
+}
+
+}  // namespace app

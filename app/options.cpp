@@ -1,0 +1,81 @@
+#include "app/options.hpp"
+
+#include <cstdlib>
+
+namespace app {
+
+const char* usage() {
+  return R"(usage: orca [options]              play the game
+       orca check [PATH...]          validate scene and template files (default: content/)
+       orca scenario FILE...         play scenarios headless and check their expectations
+
+options:
+  --headless          no window and no sound; fixed frame delta
+  --scene NAME        start in scene NAME
+  --frames N          quit after N frames
+  --seconds S         quit after S seconds of game time
+  --data-dir DIR      where saved progress lives (default: $XDG_DATA_HOME/orca)
+  --content DIR       the content folder (default: the source tree's content/)
+  --screenshot FILE   render, then write the last frame to FILE (PNG)
+  --autoplay          a simple bot plays the first levels
+  --profile-startup   print the time from launch to the first frame
+  --help              this text
+)";
+}
+
+namespace {
+bool number(const std::string& s, double& out) {
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return !s.empty() && end && *end == '\0';
+}
+}  // namespace
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+  Options o;
+  o.contentDir = ORCA_CONTENT_DIR;
+  if (const char* c = std::getenv("ORCA_CONTENT")) o.contentDir = c;
+  int i = 1;
+  if (i < argc && (std::string(argv[i]) == "check" || std::string(argv[i]) == "scenario")) o.command = argv[i++];
+  for (; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        error = "option " + a + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    double d;
+    if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--headless") o.headless = true;
+    else if (a == "--autoplay") o.autoplay = true;
+    else if (a == "--profile-startup") o.profileStartup = true;
+    else if (a == "--scene") { if (!value(v)) return {}; o.scene = v; }
+    else if (a == "--data-dir") { if (!value(v)) return {}; o.dataDir = v; }
+    else if (a == "--content") { if (!value(v)) return {}; o.contentDir = v; }
+    else if (a == "--screenshot") { if (!value(v)) return {}; o.screenshot = v; }
+    else if (a == "--frames") {
+      if (!value(v)) return {};
+      if (!number(v, d) || d < 0) { error = "--frames needs a whole number, not '" + v + "'"; return {}; }
+      o.frames = static_cast<long>(d);
+    } else if (a == "--seconds") {
+      if (!value(v)) return {};
+      if (!number(v, d) || d < 0) { error = "--seconds needs a number, not '" + v + "'"; return {}; }
+      o.seconds = d;
+    } else if (!a.empty() && a[0] == '-') {
+      error = "unknown option " + a;
+      return {};
+    } else if (o.command != "play") {
+      o.args.push_back(a);
+    } else {
+      error = "unexpected argument " + a;
+      return {};
+    }
+  }
+  return o;
+}
+
+}  // namespace app

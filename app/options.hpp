@@ -1,0 +1,28 @@
+// Command-line options of the orca executable.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  std::string command = "play";      // play | check | scenario
+  std::vector<std::string> args;     // files for check and scenario
+  bool headless = false;
+  std::optional<std::string> scene;  // start scene
+  std::optional<long> frames;        // stop after N frames
+  std::optional<double> seconds;     // stop after S seconds of game time
+  std::optional<std::string> dataDir;
+  std::optional<std::string> screenshot;
+  std::string contentDir;
+  bool autoplay = false;
+  bool profileStartup = false;
+  bool help = false;
+};
+
+// Parses argv; on a bad option returns nothing and fills `error`.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+const char* usage();
+
+}  // namespace app

@@ -1,0 +1,90 @@
+// Position, rotation and scale of a scene object, with its parent and ordered children.
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace orca {
+
+class GameObject;
+
+enum class Space { World, Self };
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return owner_; }
+
+  // Local values, relative to the parent.
+  vec3 localPosition() const { return pos_; }
+  quat localRotation() const { return rot_; }
+  vec3 localScale() const { return scale_; }
+  vec3 localEulerAngles() const { return math::eulerAngles(rot_); }
+  void setLocalPosition(vec3 p) { pos_ = p; }
+  void setLocalRotation(quat r) { rot_ = glm::normalize(r); }
+  void setLocalScale(vec3 s) { scale_ = s; }
+  void setLocalEulerAngles(vec3 e) { rot_ = math::euler(e); }
+
+  // World values.
+  vec3 position() const;
+  quat rotation() const;
+  vec3 eulerAngles() const { return math::eulerAngles(rotation()); }
+  vec3 lossyScale() const;
+  void setPosition(vec3 p);
+  void setRotation(quat r);
+  void setEulerAngles(vec3 e) { setRotation(math::euler(e)); }
+  void setPositionAndRotation(vec3 p, quat r);
+
+  vec3 forward() const { return rotation() * math::kForward; }
+  vec3 right() const { return rotation() * math::kRight; }
+  vec3 up() const { return rotation() * math::kUp; }
+  void setForward(vec3 f) { setRotation(math::lookRotation(f)); }
+
+  mat4 localMatrix() const;
+  mat4 localToWorld() const;
+  mat4 worldToLocal() const;
+  vec3 transformPoint(vec3 p) const;
+  vec3 inverseTransformPoint(vec3 p) const;
+  vec3 transformDirection(vec3 d) const { return rotation() * d; }
+  vec3 inverseTransformDirection(vec3 d) const { return glm::inverse(rotation()) * d; }
+
+  void translate(vec3 d, Space space = Space::Self);
+  void rotate(vec3 eulerDegrees, Space space = Space::Self);
+  void rotate(vec3 axis, float degrees, Space space = Space::Self);
+  void rotateAround(vec3 point, vec3 axis, float degrees);
+  void lookAt(vec3 target, vec3 up = math::kUp);
+
+  // Hierarchy.
+  Transform* parent() const { return parent_; }
+  Transform* root();
+  void setParent(Transform* parent, bool worldPositionStays = true);
+  size_t childCount() const { return children_.size(); }
+  Transform* child(size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+  const std::vector<Transform*>& children() const { return children_; }
+  int siblingIndex() const;
+  void setSiblingIndex(int index);
+  void setAsFirstSibling() { setSiblingIndex(0); }
+  void setAsLastSibling() { setSiblingIndex(static_cast<int>(parent_ ? parent_->children_.size() : 0)); }
+  // A descendant by a path of child names separated by '/'; null when absent.
+  Transform* find(std::string_view path) const;
+  bool isChildOf(const Transform* ancestor) const;
+  // Engine internal: leaves the parent (or the scene's top level) without any callbacks.
+  void detach();
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+
+  GameObject& owner_;
+  vec3 pos_{0};
+  quat rot_{1, 0, 0, 0};
+  vec3 scale_{1};
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace orca

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/engine_setup.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "game/register_game.hpp"
@@ -13,6 +14,7 @@ constexpr float kHeadlessDelta = 1.0f / 60.0f;
 
 int playHeadless(const Options& o) {
   orca::Engine engine;
+  setupEngine(engine, o);
   game::registerGame();
   engine.registerScene("Empty", orca::sceneFromCode([](orca::Scene&) {}));
   std::string start = o.scene.value_or(engine.hasScene("Menu") ? "Menu" : "Empty");

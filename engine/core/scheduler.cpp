@@ -102,16 +102,31 @@ void Scheduler::resume(uint32_t slot) {
 
 uint32_t Scheduler::currentSlot() const { return resumingSlot_; }
 
+void Scheduler::Heap::merge(std::vector<Timed>& staged) {
+  if (staged.size() * 4 > v.size()) {
+    v.insert(v.end(), staged.begin(), staged.end());
+    std::make_heap(v.begin(), v.end(), later);
+  } else {
+    for (auto& t : staged) push(t);
+  }
+  staged.clear();
+}
+
+void Scheduler::pushTimed(Heap& heap, std::vector<Timed>& staged, Timed t) {
+  if (running_) staged.push_back(t);
+  else heap.push(t);
+}
+
 void Scheduler::waitGame(double seconds, std::coroutine_handle<> h) {
   uint32_t slot = currentSlot();
   seqs_[slot].leaf = h;
-  game_heap_.push({game_ + seconds, order_++, slot, seqs_[slot].gen});
+  pushTimed(game_heap_, stagedGame_, {game_ + seconds, slot, seqs_[slot].gen});
 }
 
 void Scheduler::waitReal(double seconds, std::coroutine_handle<> h) {
   uint32_t slot = currentSlot();
   seqs_[slot].leaf = h;
-  real_heap_.push({real_ + seconds, order_++, slot, seqs_[slot].gen});
+  pushTimed(real_heap_, stagedReal_, {real_ + seconds, slot, seqs_[slot].gen});
 }
 
 void Scheduler::waitFrame(std::coroutine_handle<> h) {
@@ -127,33 +142,42 @@ void Scheduler::waitCondition(std::function<bool()> c, std::coroutine_handle<> h
   conditions_.emplace_back(slot, seqs_[slot].gen);
 }
 
-void Scheduler::runHeap(Heap& heap, double now, uint64_t cutoff) {
-  std::vector<Timed> later;
-  while (!heap.empty() && heap.top().due <= now + kEpsilon) {
+void Scheduler::runHeap(Heap& heap, double now) {
+  auto wake = [&](const Timed& t) {
+    const Seq& s = seqs_[t.slot];
+    if (s.active && s.gen == t.gen && s.leaf) resume(t.slot);
+  };
+  // A few due entries come off the heap one by one; when many are due at once, splitting the
+  // vector in one pass is cheaper than popping each.
+  for (int popped = 0; !heap.empty() && heap.top().due <= now + kEpsilon; ++popped) {
+    if (popped == 64) {
+      auto mid = std::partition(heap.v.begin(), heap.v.end(),
+                                [&](const Timed& t) { return t.due > now + kEpsilon; });
+      std::vector<Timed> due(mid, heap.v.end());
+      heap.v.erase(mid, heap.v.end());
+      std::make_heap(heap.v.begin(), heap.v.end(), Heap::later);
+      std::stable_sort(due.begin(), due.end(), [](const Timed& a, const Timed& b) { return a.due < b.due; });
+      for (const Timed& t : due) wake(t);
+      return;
+    }
     Timed t = heap.top();
     heap.pop();
-    if (t.order >= cutoff) {
-      later.push_back(t);
-      continue;
-    }
-    if (t.slot < seqs_.size() && seqs_[t.slot].active && seqs_[t.slot].gen == t.gen && seqs_[t.slot].leaf)
-      resume(t.slot);
+    wake(t);
   }
-  for (auto& t : later) heap.push(t);
 }
 
 void Scheduler::run(double gameTime, double realTime) {
   game_ = gameTime;
   real_ = realTime;
-  uint64_t cutoff = order_;
+  running_ = true;
 
   std::vector<std::pair<uint32_t, uint32_t>> frame;
   frame.swap(nextFrame_);
   for (auto [slot, gen] : frame)
     if (seqs_[slot].active && seqs_[slot].gen == gen && seqs_[slot].leaf) resume(slot);
 
-  runHeap(game_heap_, game_, cutoff);
-  runHeap(real_heap_, real_, cutoff);
+  runHeap(game_heap_, game_);
+  runHeap(real_heap_, real_);
 
   if (!conditions_.empty()) {
     std::vector<std::pair<uint32_t, uint32_t>> conds;
@@ -178,20 +202,25 @@ void Scheduler::run(double gameTime, double realTime) {
       }
     }
   }
-  runCalls(game_, cutoff);
+  runCalls(game_);
+  running_ = false;
+  game_heap_.merge(stagedGame_);
+  real_heap_.merge(stagedReal_);
+  for (auto& c : stagedCalls_) callHeap_.push(c);
+  stagedCalls_.clear();
 }
 
 uint64_t Scheduler::invoke(Component* c, std::string op, double delay, double interval) {
   uint64_t id = nextCallId_++;
   calls_[id] = Call{c, c ? c->liveSlot() : 0, c ? c->liveGen() : 0, std::move(op), interval, nullptr};
-  callHeap_.push({game_ + std::max(0.0, delay), order_++, id});
+  pushCall({game_ + std::max(0.0, delay), order_++, id});
   return id;
 }
 
 void Scheduler::after(double seconds, std::function<void()> fn) {
   uint64_t id = nextCallId_++;
   calls_[id] = Call{nullptr, 0, 0, {}, -1, std::move(fn)};
-  callHeap_.push({game_ + std::max(0.0, seconds), order_++, id});
+  pushCall({game_ + std::max(0.0, seconds), order_++, id});
 }
 
 void Scheduler::cancelInvokes(const Component* c) {
@@ -208,15 +237,15 @@ bool Scheduler::invoking(const Component* c, std::string_view op) const {
   return false;
 }
 
-void Scheduler::runCalls(double now, uint64_t cutoff) {
-  std::vector<CallEntry> later;
+void Scheduler::pushCall(CallEntry e) {
+  if (running_) stagedCalls_.push_back(e);
+  else callHeap_.push(e);
+}
+
+void Scheduler::runCalls(double now) {
   while (!callHeap_.empty() && callHeap_.top().due <= now + kEpsilon) {
     CallEntry e = callHeap_.top();
     callHeap_.pop();
-    if (e.order >= cutoff) {
-      later.push_back(e);
-      continue;
-    }
     auto it = calls_.find(e.id);
     if (it == calls_.end()) continue;
     Call call = it->second;
@@ -230,7 +259,7 @@ void Scheduler::runCalls(double now, uint64_t cutoff) {
       continue;
     }
     if (call.interval >= 0) {
-      callHeap_.push({e.due + std::max(call.interval, 1e-6), order_++, e.id});
+      pushCall({e.due + std::max(call.interval, 1e-6), order_++, e.id});
     } else {
       calls_.erase(it);
     }
@@ -245,7 +274,6 @@ void Scheduler::runCalls(double now, uint64_t cutoff) {
       if (Engine::exists()) Engine::get().reportException(call.owner, call.op.c_str(), std::current_exception());
     }
   }
-  for (auto& e : later) callHeap_.push(e);
 }
 
 // Awaiters.

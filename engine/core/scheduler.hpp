@@ -4,6 +4,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <algorithm>
 #include <queue>
 #include <string>
 #include <unordered_map>
@@ -63,11 +64,24 @@ class Scheduler {
   };
   struct Timed {
     double due;
-    uint64_t order;
     uint32_t slot, gen;
-    bool operator>(const Timed& o) const { return due != o.due ? due > o.due : order > o.order; }
   };
-  using Heap = std::priority_queue<Timed, std::vector<Timed>, std::greater<Timed>>;
+  // A min-heap on the due time, kept in a plain vector.
+  struct Heap {
+    std::vector<Timed> v;
+    static bool later(const Timed& a, const Timed& b) { return a.due > b.due; }
+    bool empty() const { return v.empty(); }
+    const Timed& top() const { return v.front(); }
+    void push(Timed t) {
+      v.push_back(t);
+      std::push_heap(v.begin(), v.end(), later);
+    }
+    void pop() {
+      std::pop_heap(v.begin(), v.end(), later);
+      v.pop_back();
+    }
+    void merge(std::vector<Timed>& staged);
+  };
   struct Call {
     Component* owner;
     uint32_t liveSlot, liveGen;
@@ -84,8 +98,10 @@ class Scheduler {
 
   void resume(uint32_t slot);
   void finish(uint32_t slot);
-  void runHeap(Heap& heap, double now, uint64_t cutoff);
-  void runCalls(double now, uint64_t cutoff);
+  void runHeap(Heap& heap, double now);
+  void runCalls(double now);
+  void pushTimed(Heap& heap, std::vector<Timed>& staged, Timed t);
+  void pushCall(CallEntry e);
   uint32_t currentSlot() const;
 
   std::vector<Seq> seqs_;
@@ -93,6 +109,11 @@ class Scheduler {
   size_t live_ = 0;
   uint32_t resumingSlot_ = 0;
   Heap game_heap_, real_heap_;
+  // While `run` is going, new waits are staged here and join the heaps afterwards, so work
+  // registered during a run waits for the next one.
+  bool running_ = false;
+  std::vector<Timed> stagedGame_, stagedReal_;
+  std::vector<CallEntry> stagedCalls_;
   std::vector<std::pair<uint32_t, uint32_t>> nextFrame_, conditions_;
   std::priority_queue<CallEntry, std::vector<CallEntry>, std::greater<CallEntry>> callHeap_;
   std::unordered_map<uint64_t, Call> calls_;

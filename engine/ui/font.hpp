@@ -1,0 +1,64 @@
+// A TrueType font, baked with stb_truetype into glyph atlases, one per pixel size in use.
+// Atlases hold alpha values; the drawing side turns them into textures when it first needs them.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/asset.hpp"
+
+namespace orca {
+
+struct Glyph {
+  float advance = 0;               // pen advance, pixels
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // quad relative to the pen on the baseline, pixels, y up
+  float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // atlas coordinates of (x0, y0) and (x1, y1); v = 0 is the atlas's first row
+};
+
+class FontAtlas {
+ public:
+  int pixelSize = 0;
+  float ascent = 0, descent = 0, lineGap = 0;  // pixels; descent is negative
+  int width = 0, height = 0;
+  std::vector<uint8_t> alpha;  // width × height, first row first
+  uint64_t id = 0;             // unique per atlas, for the drawing side's texture cache
+
+  // The glyph of a code point, or of '?' when the font lacks it.
+  const Glyph& glyph(uint32_t codepoint) const;
+  float lineHeight() const { return ascent - descent + lineGap; }
+
+ private:
+  friend class Font;
+  std::map<uint32_t, Glyph> glyphs_;
+  Glyph missing_;
+};
+
+class Font : public Asset {
+ public:
+  static constexpr const char* kKind = "font";
+  const char* kind() const override { return kKind; }
+  ~Font() override;
+
+  // Null with `error` set when the file cannot be read or is not a TrueType font.
+  static std::shared_ptr<Font> fromFile(const std::string& path, std::string& error);
+  static std::shared_ptr<Font> fromMemory(std::vector<uint8_t> ttf, std::string name, std::string& error);
+  // The font shipped in content/fonts (DejaVu Sans), loaded once.
+  static std::shared_ptr<Font> defaultFont();
+
+  // The atlas for a pixel size (clamped to 4..256), baked on first use.
+  const FontAtlas& atlas(int pixelSize) const;
+  // Extra advance between two code points at a pixel size (kerning), pixels.
+  float kerning(uint32_t a, uint32_t b, int pixelSize) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  mutable std::map<int, std::unique_ptr<FontAtlas>> atlases_;
+};
+
+// Decodes one UTF-8 code point at `i` and advances `i`; malformed bytes give U+FFFD.
+uint32_t decodeUtf8(const std::string& s, size_t& i);
+
+}  // namespace orca

@@ -1,0 +1,45 @@
+// A scrolling view: dragging or the wheel moves its content inside the viewport, kept within
+// bounds; scroll bars follow the position and move it.
+#pragma once
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/ui/pointer_event.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scrollbar.hpp"
+
+namespace orca {
+
+class ScrollRect : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler,
+                   public ScrollHandler {
+ public:
+  Ref<RectTransform> content;
+  Ref<RectTransform> viewport;  // none: its own rectangle
+  bool horizontal = true;
+  bool vertical = true;
+  float scrollSensitivity = 1.0f;
+  Ref<Scrollbar> horizontalScrollbar;
+  Ref<Scrollbar> verticalScrollbar;
+
+  void start() override;
+  void lateUpdate() override;
+
+  // 0..1 on each axis: (0, 0) shows the content's bottom-left, (1, 1) its top-right.
+  vec2 normalizedPosition();
+  void setNormalizedPosition(vec2 n);
+
+  void onBeginDrag(PointerEvent& e) override;
+  void onDrag(PointerEvent& e) override;
+  void onEndDrag(PointerEvent& e) override;
+  void onScroll(PointerEvent& e) override;
+
+ private:
+  RectTransform& view();
+  vec2 range();
+  void clampContent();
+  void syncScrollbars();
+  vec2 dragStartContent_{0};
+  vec2 dragStartLocal_{0};
+  bool updatingBars_ = false;
+};
+
+}  // namespace orca

@@ -10,6 +10,7 @@
 //   startSequence(Open());                 // runs at once up to the first wait
 #pragma once
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>

@@ -27,8 +27,9 @@ struct InputAxis {
   std::vector<KeyCode> negative;  // ... towards -1
   AxisSource analog = AxisSource::None;
   bool smoothed = false;     // keys ramp at `sensitivity` per second and fall back at `gravity`
-  float sensitivity = 1.0f;  // ramp speed for smoothed keys; scale for the analog part
-  float gravity = 0.0f;
+  float sensitivity = 1.0f;  // per second, towards a held key's target (smoothed only)
+  float gravity = 0.0f;      // per second, back to 0 with no key held (smoothed only)
+  float scale = 1.0f;        // multiplies the analog part
   float dead = 0.0f;         // analog values of smaller magnitude read 0
   bool snap = false;         // reversing direction jumps to 0 first
 };
@@ -80,8 +81,6 @@ class InputState {
   const InputAxis* findAxis(std::string_view name) const;
   void resetAxes();
 
-  bool touchesActAsMouse = true;
-
  private:
   struct AxisSlot {
     InputAxis def;
@@ -96,7 +95,6 @@ class InputState {
   float analogValue(const InputAxis& a) const;
   const AxisSlot* slot(std::string_view name) const;
   int freeFingerId() const;
-  void touchAsPointer(const Touch& t, bool first);
 
   std::bitset<kKeyCodeCount> held_, down_, up_, deferredUp_;
   vec2 pointer_{0.0f}, pointerDelta_{0.0f}, scroll_{0.0f};

@@ -54,8 +54,6 @@ class InputSystem final : public System {
   void beginFrame() override;
 
  private:
-  void applyCursor();
-
   std::unique_ptr<InputSource> device_;
   ScriptedInput scripted_;
   InputState state_;

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace orca {
 
@@ -43,6 +45,9 @@ std::optional<KeyCode> keyFromName(std::string_view name);
 std::string keyName(KeyCode k);
 // The key's enumeration member name ("H", "Return", "LeftShift", "F5", "Alpha0").
 std::string keyMemberName(KeyCode k);
+
+// Every member with its number, for describing the enumeration.
+std::vector<std::pair<std::string, int>> keyCodeMembers();
 
 // Pointer button `button` (0..4) as a key code.
 inline KeyCode mouseKey(int button) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button); }

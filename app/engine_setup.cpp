@@ -1,5 +1,10 @@
 #include "app/engine_setup.hpp"
 
+#include <memory>
+
+#include "engine/prefs/prefs_system.hpp"
+#include "engine/prefs/register_prefs.hpp"
+
 // One include and one call per engine subsystem, in dependency order.
 
 namespace app {
@@ -7,6 +12,11 @@ namespace app {
 void setupEngine(orca::Engine& engine, const Options& options) {
   (void)engine;
   (void)options;
+  // Saved progress in --data-dir (default $XDG_DATA_HOME/orca; ":memory:" keeps nothing),
+  // settings from content/ and the user's config folder.
+  orca::registerPrefs();
+  engine.addSystem(std::make_unique<orca::PrefsSystem>(
+      orca::PrefsPaths{options.dataDir.value_or(""), options.contentDir, ""}));
 }
 
 }  // namespace app

@@ -185,11 +185,11 @@ bool Prefs::open(const fs::path& dataDir) {
   auto& s = state();
   fs::path file = dataDir / kFileName;
   s.file = file;
-  std::error_code ec;
-  fs::create_directories(dataDir, ec);
-  if (!fs::is_directory(dataDir, ec))
+  std::error_code made, seen;
+  fs::create_directories(dataDir, made);
+  if (!fs::is_directory(dataDir, seen))
     return runUnsaved("progress will not be saved this time: the data directory " + dataDir.string() +
-                      " cannot be made (" + (ec ? ec.message() : "a file has that name") + ")");
+                      " cannot be made (" + (made ? made.message() : "a file has that name") + ")");
   std::string error;
   if (!writable(dataDir, error))
     return runReadOnly(file, "the data directory " + dataDir.string() + " is not writable (" + error + ")");

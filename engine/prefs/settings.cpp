@@ -170,6 +170,9 @@ void Settings::Impl::readPassword(const fs::path& userDir) {
   std::string named = setting ? setting->value_or(std::string()) : std::string();
   fs::path file = named.empty() ? (userDir.empty() ? fs::path() : userDir / kDefaultSmtpPasswordFile)
                                 : (fs::path(named).is_absolute() || userDir.empty() ? fs::path(named) : userDir / named);
+  // The default file is only looked at when it is there to be seen.
+  std::error_code ec;
+  if (named.empty() && !file.empty() && !fs::exists(file, ec)) file.clear();
   std::string error;
   password = readSecret(kSmtpPasswordEnv, file, error);
   if (!password && error.empty() && !named.empty()) error = "the secret file " + file.string() + " does not exist";

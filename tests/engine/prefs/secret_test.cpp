@@ -108,3 +108,19 @@ TEST_F(Secrets, SettingsFindThePasswordBesideTheUserFileAndNeverLogIt) {
   EXPECT_NE(missing.errors()[0].message.find("does not exist"), std::string::npos);
   for (auto& line : Log::since(mark)) EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
 }
+
+TEST_F(Secrets, AnUnreachableDefaultPasswordFileIsNoFault) {
+  auto closed = dir.path() / "closed";
+  std::filesystem::create_directory(closed);
+  file("x\n", 0600, "closed/smtp-password");
+  setMode(closed, 0700);
+  std::string result = inChild(
+      [&] {
+        Settings s;
+        if (!s.loadText(kShipped, "shipped.toml", "", (closed / "settings.toml").string()))
+          return s.errors()[0].text();
+        return std::string();
+      },
+      true);
+  EXPECT_EQ(result, "");
+}

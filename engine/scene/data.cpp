@@ -1,6 +1,7 @@
 // Reading YAML (through yaml-cpp's event parser) into DataNode trees, and writing them back.
 #include "engine/scene/data.hpp"
 
+#include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/mark.h>
@@ -15,7 +16,8 @@
 namespace orca {
 
 namespace {
-constexpr size_t kMaxNodes = 1'000'000;
+constexpr size_t kMaxNodes = 4'000'000;
+constexpr size_t kMaxAliasNodes = 100'000;  // nodes copied by aliases, against exponential blow-up
 constexpr size_t kMaxText = 64u << 20;
 constexpr size_t kMaxDepth = 512;
 }  // namespace
@@ -110,8 +112,8 @@ class Builder : public YAML::EventHandler {
   void OnAlias(const YAML::Mark& m, YAML::anchor_t a) override {
     auto it = anchors_.find(a);
     if (it == anchors_.end()) throw ParseError{m.line + 1, m.column + 1, "alias of an anchor that is not complete"};
-    nodes_ += it->second.second;
-    if (nodes_ > kMaxNodes) throw ParseError{m.line + 1, m.column + 1, "document too large"};
+    aliased_ += it->second.second;
+    if (aliased_ > kMaxAliasNodes) throw ParseError{m.line + 1, m.column + 1, "document too large"};
     DataNode copy = it->second.first;
     copy.line = m.line + 1;
     copy.column = m.column + 1;
@@ -193,6 +195,7 @@ class Builder : public YAML::EventHandler {
   std::vector<Frame> stack_;
   std::map<YAML::anchor_t, std::pair<DataNode, size_t>> anchors_;
   size_t nodes_ = 0;
+  size_t aliased_ = 0;
 };
 
 }  // namespace
@@ -211,6 +214,9 @@ bool parseData(std::string_view text, DataNode& out, std::string& error) {
     }
   } catch (const ParseError& e) {
     error = std::to_string(e.line) + ":" + std::to_string(e.column) + ": " + e.message;
+    return false;
+  } catch (const YAML::DeepRecursion& e) {
+    error = std::to_string(e.mark.line + 1) + ":" + std::to_string(e.mark.column + 1) + ": nesting too deep";
     return false;
   } catch (const YAML::Exception& e) {
     error = std::to_string(e.mark.line + 1) + ":" + std::to_string(e.mark.column + 1) + ": " + e.msg;

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "engine/anim/anim_assets.hpp"
+#include "engine/anim/anim_system.hpp"
+#include "engine/anim/register_anim.hpp"
 #include "engine/prefs/prefs_system.hpp"
 #include "engine/prefs/register_prefs.hpp"
 
@@ -17,6 +20,11 @@ void setupEngine(orca::Engine& engine, const Options& options) {
   orca::registerPrefs();
   engine.addSystem(std::make_unique<orca::PrefsSystem>(
       orca::PrefsPaths{options.dataDir.value_or(""), options.contentDir, ""}));
+  // Animators and single-clip animations advance after the frame updates; controllers and
+  // clips may also come from content/animation/.
+  orca::registerAnim();
+  orca::loadAnimationFolder(options.contentDir);
+  engine.addSystem(std::make_unique<orca::AnimSystem>());
 }
 
 }  // namespace app

@@ -1,0 +1,17 @@
+#include "engine/services/register_services.hpp"
+
+#include "engine/services/ads/advert_service.hpp"
+#include "engine/services/easing.hpp"
+#include "engine/services/scene_fader.hpp"
+#include "engine/services/screen_fader.hpp"
+
+namespace orca {
+
+void registerServices() {
+  describe_Adverts();
+  describe_Ease();
+  describe_SceneFader();
+  describe_ScreenFader();
+}
+
+}  // namespace orca

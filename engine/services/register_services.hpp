@@ -1,0 +1,6 @@
+// Describes the services' components and enumerations to the type registry.
+#pragma once
+
+namespace orca {
+void registerServices();
+}

@@ -1,10 +1,17 @@
 #include "app/engine_setup.hpp"
 
 #include <memory>
+#include <string>
 
 #include "engine/anim/anim_assets.hpp"
 #include "engine/anim/anim_system.hpp"
 #include "engine/anim/register_anim.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/audio/register_audio.hpp"
+#include "engine/core/log.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/input/register_input.hpp"
+#include "engine/input/sdl_input.hpp"
 #include "engine/prefs/prefs_system.hpp"
 #include "engine/prefs/register_prefs.hpp"
 
@@ -25,6 +32,21 @@ void setupEngine(orca::Engine& engine, const Options& options) {
   orca::registerAnim();
   orca::loadAnimationFolder(options.contentDir);
   engine.addSystem(std::make_unique<orca::AnimSystem>());
+  // Input polls SDL's events (the one event pump) in window mode; headless runs take scripted
+  // input only. Audio goes through SDL2_mixer with SDL's audio driver, or the null backend.
+  orca::registerInput();
+  std::string inputError;
+  auto device = options.headless ? nullptr : orca::makeSdlInput(&inputError);
+  if (!options.headless && !device) orca::log(inputError + "; only scripted input works");
+  engine.addSystem(std::make_unique<orca::InputSystem>(std::move(device)));
+  orca::registerAudio();
+  std::string audioError;
+  auto audio = options.headless ? orca::makeNullAudio() : orca::makeMixerAudio(&audioError);
+  if (!audio) {
+    orca::log(audioError + "; the game runs without sound");
+    audio = orca::makeNullAudio();
+  }
+  engine.addSystem(std::make_unique<orca::AudioSystem>(std::move(audio)));
 }
 
 }  // namespace app

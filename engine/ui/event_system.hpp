@@ -19,6 +19,7 @@
 #include "engine/ui/pointer_event.hpp"
 #include "engine/ui/ui_input.hpp"
 #include "engine/ui/ui_types.hpp"
+#include "engine/ui/ui_walk.hpp"
 
 namespace orca {
 
@@ -71,10 +72,12 @@ class EventSystem : public System {
   void move(Pointer& p);
   void hover(Pointer& p, GameObject* over);
   void dispatchTyping();
+  GameObject* hitIn(const std::vector<UiLayer>& layers, vec2 screen) const;
 
   std::unique_ptr<UiInput> input_;
   std::map<int, Pointer> pointers_;
   std::vector<PointerSample> samples_;
+  std::vector<UiLayer> layers_;  // this frame's canvases, for hit tests
   Ref<GameObject> selected_;
   EventSystem* previous_ = nullptr;
 };

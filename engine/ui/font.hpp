@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "engine/core/asset.hpp"
+#include "engine/ui/ui_types.hpp"
 
 namespace orca {
 
 struct Glyph {
   float advance = 0;               // pen advance, pixels
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // quad relative to the pen on the baseline, pixels, y up
-  float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // atlas coordinates of (x0, y0) and (x1, y1); v = 0 is the atlas's first row
+  Rect uv;                         // its part of the atlas, texture space (0..1 from the top-left)
 };
 
 class FontAtlas {
@@ -44,8 +45,11 @@ class Font : public Asset {
   // Null with `error` set when the file cannot be read or is not a TrueType font.
   static std::shared_ptr<Font> fromFile(const std::string& path, std::string& error);
   static std::shared_ptr<Font> fromMemory(std::vector<uint8_t> ttf, std::string name, std::string& error);
-  // The font shipped in content/fonts (DejaVu Sans), loaded once.
+  // The font shipped in content/fonts (DejaVu Sans), loaded once. When it cannot be read, one
+  // line is logged and an empty font (no glyphs; texts draw nothing) stands in.
   static std::shared_ptr<Font> defaultFont();
+  // Where defaultFont() reads from (before its first use); content/fonts/DejaVuSans.ttf otherwise.
+  static void setDefaultFontPath(std::string path);
 
   // The atlas for a pixel size (clamped to 4..256), baked on first use.
   const FontAtlas& atlas(int pixelSize) const;

@@ -34,8 +34,9 @@ class Graphic : public Component {
 
   // Adds what it draws.
   virtual void populate(DrawList& out, const DrawContext& ctx);
-  // Whether a screen point hits it (inside its rectangle by default).
-  virtual bool hitTest(vec2 screen);
+  // Whether a screen point hits it (inside its rectangle by default); `toScreen` maps its local
+  // space to screen pixels.
+  virtual bool hitTest(vec2 screen, const mat4& toScreen);
 
  private:
   struct Fade {

@@ -31,7 +31,7 @@ class RectTransform : public Component {
 
   // The rectangle in its own units, relative to its pivot.
   Rect rect() const;
-  vec2 size() const { return rect().size(); }
+  vec2 size() const { return rectSize(rect()); }
   // Sets the size along one axis (0 = x, 1 = y) whatever the anchors' span.
   void setSizeWithCurrentAnchors(int axis, float size);
   // Corners in world space (screen pixels on a screen-space canvas): bottom-left, top-left,

@@ -20,6 +20,7 @@ class ScrollRect : public Component, public BeginDragHandler, public DragHandler
   Ref<Scrollbar> horizontalScrollbar;
   Ref<Scrollbar> verticalScrollbar;
 
+  void awake() override;
   void start() override;
   void lateUpdate() override;
 
@@ -34,10 +35,12 @@ class ScrollRect : public Component, public BeginDragHandler, public DragHandler
 
  private:
   RectTransform& view();
-  vec2 range();
   void clampContent();
   void syncScrollbars();
+  // The content's bottom-left and size, and the view's, in the view's units.
+  void bounds(Rect& contentBox, Rect& viewBox);
   vec2 dragStartContent_{0};
+  vec2 lastNormalized_{-1};
   vec2 dragStartLocal_{0};
   bool updatingBars_ = false;
 };

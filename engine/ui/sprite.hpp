@@ -18,14 +18,13 @@ class Sprite : public Asset {
 
   std::shared_ptr<Texture> texture;
   vec2 textureSize{0, 0};  // the texture's size in pixels
-  Rect rect;               // the part shown, texture pixels, bottom-left origin
-  vec4 border{0};          // left, bottom, right, top, in texture pixels
+  Rect rect;               // the part shown, texture pixels from the top-left
+  vec4 border{0};          // left, bottom, right, top, in texture pixels (kept unstretched when sliced)
 
-  // A sprite over the whole texture, or over `part` of it when given.
-  static std::shared_ptr<Sprite> create(std::shared_ptr<Texture> texture, vec2 textureSize,
-                                        Rect part = {}, vec4 border = vec4(0));
-  // Texture coordinates of the shown part: (u0, v0) at its bottom-left, (u1, v1) at its top-right.
-  vec4 uvRect() const;
+  // A sprite over the whole texture, or over `part` of it (texture pixels) when given.
+  static std::shared_ptr<Sprite> create(std::shared_ptr<Texture> texture, Rect part = {}, vec4 border = vec4(0));
+  // The shown part in texture space (0..1, from the top-left).
+  Rect uvRect() const;
 };
 
 }  // namespace orca

@@ -37,6 +37,12 @@ class Text : public Graphic {
 
  private:
   const Font& fontOrDefault() const;
+  struct FitCache {
+    std::string text;
+    vec2 size{-1};
+    int fontSize = 0, minSize = 0, maxSize = 0, result = 0;
+  };
+  FitCache fit_;
 };
 
 }  // namespace orca

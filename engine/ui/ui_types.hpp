@@ -3,34 +3,20 @@
 #include <algorithm>
 
 #include "engine/core/math.hpp"
+#include "engine/render/rect.hpp"
 
 namespace orca {
 
-// An axis-aligned rectangle. Which way y runs depends on where it is used: rect transforms and
-// screen rectangles measure from the bottom-left, immediate-mode GUI rectangles from the top-left.
-struct Rect {
-  float x = 0, y = 0, width = 0, height = 0;
-
-  Rect() = default;
-  Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
-  static Rect minMax(vec2 lo, vec2 hi) { return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}; }
-
-  vec2 min() const { return {x, y}; }
-  vec2 max() const { return {x + width, y + height}; }
-  vec2 size() const { return {width, height}; }
-  vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-  float xMax() const { return x + width; }
-  float yMax() const { return y + height; }
-  // Edges included on the low side, excluded on the high side, so that two rectangles that
-  // share an edge never both contain a point on it.
-  bool contains(vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
-  bool empty() const { return width <= 0 || height <= 0; }
-  Rect intersect(const Rect& o) const {
-    vec2 lo = glm::max(min(), o.min()), hi = glm::min(max(), o.max());
-    return minMax(lo, glm::max(lo, hi));
-  }
-  bool operator==(const Rect&) const = default;
-};
+// Rectangles are the renderer's Rect ({x, y, width, height}). Which way y runs depends on
+// where one is used: rect transforms and screen rectangles measure from the bottom-left,
+// immediate-mode GUI rectangles from the top-left. A few helpers the UI needs:
+inline Rect rectMinMax(vec2 lo, vec2 hi) { return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}; }
+inline vec2 rectSize(const Rect& r) { return {r.width, r.height}; }
+inline bool rectEmpty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
+inline Rect rectIntersect(const Rect& a, const Rect& b) {
+  vec2 lo = glm::max(a.min(), b.min()), hi = glm::min(a.max(), b.max());
+  return rectMinMax(lo, glm::max(lo, hi));
+}
 
 // Where text sits inside its rectangle (fixed numbers: scene files store them).
 enum class TextAnchor {

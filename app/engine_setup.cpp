@@ -14,6 +14,7 @@
 #include "engine/input/sdl_input.hpp"
 #include "engine/prefs/prefs_system.hpp"
 #include "engine/prefs/register_prefs.hpp"
+#include "engine/scene/scene_files.hpp"
 
 // One include and one call per engine subsystem, in dependency order.
 
@@ -47,6 +48,8 @@ void setupEngine(orca::Engine& engine, const Options& options) {
     audio = orca::makeNullAudio();
   }
   engine.addSystem(std::make_unique<orca::AudioSystem>(std::move(audio)));
+  // Scenes, templates and asset definitions from content/; scenes load from their files by name.
+  orca::registerContent(engine, options.contentDir);
 }
 
 }  // namespace app

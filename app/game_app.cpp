@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "app/check.hpp"
 #include "app/engine_setup.hpp"
+#include "app/scenario.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "game/register_game.hpp"
@@ -35,6 +37,8 @@ int playHeadless(const Options& o) {
 }  // namespace
 
 int run(const Options& o) {
+  if (o.command == "check") return runCheck(o);
+  if (o.command == "scenario") return runScenarios(o);
   if (o.command != "play") {
     std::fprintf(stderr, "orca: '%s' is not available in this build yet\n", o.command.c_str());
     return 2;

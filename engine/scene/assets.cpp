@@ -415,6 +415,13 @@ bool Assets::generateAll(LoadErrors& errors) {
   return errors.size() == before;
 }
 
+void Assets::forgetFiles() {
+  for (auto& [kind, defs] : reg().defs)
+    if (auto it = reg().assets.find(kind); it != reg().assets.end())
+      for (auto& [name, d] : defs) it->second.erase(name);
+  reg().defs.clear();
+}
+
 void Assets::clear() {
   reg().assets.clear();
   reg().defs.clear();

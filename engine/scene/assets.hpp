@@ -103,6 +103,9 @@ class Assets {
 
   // Forgets assets and definitions (generators stay).
   static void clear();
+  // Forgets the definitions read from files and the assets made from them; assets added by
+  // code (built-in meshes, say) stay.
+  static void forgetFiles();
 };
 
 }  // namespace orca

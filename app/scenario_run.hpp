@@ -1,0 +1,44 @@
+// The state of one scenario run, shared by its steps and expectations.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scenario_io.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/scene/data.hpp"
+
+namespace app {
+
+struct ScenarioRun {
+  orca::Engine& engine;
+  std::string file;
+  float delta = 1.0f / 60.0f;
+  uint64_t logMark = 0;  // log lines since the last expectation
+  std::unique_ptr<ScenarioInput> input;
+  std::unique_ptr<ScenarioUi> ui;
+  std::vector<std::string> problems;  // of the step being run
+
+  // Records a problem with the current step.
+  void fail(std::string message) { problems.push_back(std::move(message)); }
+  void frames(long n);
+  // An object by path in the running scene or among the objects kept across scenes, active or
+  // not; null with `error` set when there is none.
+  orca::GameObject* object(const orca::DataNode& path, std::string& error) const;
+  // The component of class `cls` (the `index`th of that class) on the object named by `spec`'s
+  // `object` key; null after fail() when there is none.
+  orca::Component* component(const orca::DataNode& spec, const char* action);
+};
+
+// Runs one action step; false when the step failed (problems say why).
+bool runAction(ScenarioRun& run, const std::string& action, const orca::DataNode& arg);
+// Checks one expectation map.
+bool runExpect(ScenarioRun& run, const orca::DataNode& arg);
+// The actions a step may name, for checking the file before it runs.
+bool isAction(const std::string& name);
+
+// A scalar as a call argument or saved value: int, float, bool or text.
+std::string scalarText(const orca::DataNode& v);
+
+}  // namespace app

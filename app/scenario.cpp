@@ -136,6 +136,7 @@ ScenarioReport runScenarioText(std::string_view text, const std::string& file, c
   o.dataDir = settings.dataDir;
   setupEngine(engine, o);
   game::registerGame();
+  if (settings.prepare) settings.prepare(engine);
   orca::Random::seed(static_cast<uint64_t>(seed));
   ScenarioRun run{engine, file, delta, orca::Log::mark(), makeScenarioInput(engine), makeScenarioUi(engine), {}};
 

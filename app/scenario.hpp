@@ -13,17 +13,24 @@
 //
 // A file may also be the bare list of steps. docs/scene-format.md lists every step.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/options.hpp"
 
+namespace orca {
+class Engine;
+}
+
 namespace app {
 
 struct ScenarioSettings {
   std::string contentDir = ORCA_CONTENT_DIR;
   std::string dataDir = ":memory:";  // saved progress: kept in memory unless told otherwise
+  // Runs once the engine is set up, before the first step (tests add what they need).
+  std::function<void(orca::Engine&)> prepare;
 };
 
 struct ScenarioReport {

@@ -9,6 +9,8 @@
 #include "engine/core/system.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/input/virtual_input.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/ui_input.hpp"
 
 namespace app {
 namespace {
@@ -60,6 +62,15 @@ class EngineInput : public ScenarioInput {
       case Pointer::Move: scripted().pointerMove(p); break;
       case Pointer::Up: scripted().pointerUp(p); break;
     }
+    // When the UI reads a pointer of its own rather than the engine's input, move that too.
+    orca::EventSystem* events = orca::EventSystem::current();
+    auto* ui = events ? dynamic_cast<orca::ScriptedUiInput*>(events->input()) : nullptr;
+    if (!ui) return;
+    switch (what) {
+      case Pointer::Down: ui->press(p); break;
+      case Pointer::Move: ui->moveTo(p); break;
+      case Pointer::Up: ui->moveTo(p), ui->release(); break;
+    }
   }
 
  private:
@@ -78,11 +89,19 @@ class EngineInput : public ScenarioInput {
   NextFrame* next_ = nullptr;
 };
 
-class NoUi : public ScenarioUi {
+class LaidOutUi : public ScenarioUi {
  public:
-  std::optional<orca::vec2> centreOf(orca::GameObject&, std::string& error) override {
-    error = "this build has no UI layout to find the object on screen";
-    return std::nullopt;
+  std::optional<orca::vec2> centreOf(orca::GameObject& o, std::string& error) override {
+    if (!orca::EventSystem::current()) {
+      error = "there is no UI event system to send the pointer to";
+      return std::nullopt;
+    }
+    auto r = orca::uiScreenRect(o);
+    if (!r) {
+      error = "it is not a UI object on a canvas";
+      return std::nullopt;
+    }
+    return orca::vec2(r->x + r->width / 2, r->y + r->height / 2);
   }
 };
 
@@ -90,6 +109,6 @@ class NoUi : public ScenarioUi {
 
 std::unique_ptr<ScenarioInput> makeScenarioInput(orca::Engine& engine) { return std::make_unique<EngineInput>(engine); }
 
-std::unique_ptr<ScenarioUi> makeScenarioUi(orca::Engine&) { return std::make_unique<NoUi>(); }
+std::unique_ptr<ScenarioUi> makeScenarioUi(orca::Engine&) { return std::make_unique<LaidOutUi>(); }
 
 }  // namespace app

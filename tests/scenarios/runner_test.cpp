@@ -8,6 +8,10 @@
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
 #include "engine/reflect/describe.hpp"
+#include "engine/ui/engine_ui_input.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/pointer_event.hpp"
+#include "engine/ui/register_ui.hpp"
 
 using namespace orca;
 
@@ -37,8 +41,24 @@ struct Counter : Component {
   void Break() { throw std::runtime_error("broken on purpose"); }
 };
 
+// A drop target and a draggable piece, counting what reaches them.
+struct Slot : Component, DropHandler {
+  int drops = 0;
+  void onDrop(PointerEvent&) override { ++drops; }
+};
+struct Piece : Component, BeginDragHandler, DragHandler, EndDragHandler {
+  int moves = 0;
+  bool ended = false;
+  void onBeginDrag(PointerEvent&) override {}
+  void onDrag(PointerEvent&) override { ++moves; }
+  void onEndDrag(PointerEvent&) override { ended = true; }
+};
+
 struct Runner : ::testing::Test {
   static void SetUpTestSuite() {
+    if (!TypeRegistry::get().find("Button")) registerUi();
+    describe<Slot>("Slot").field<&Slot::drops>("drops");
+    describe<Piece>("Piece").field<&Piece::moves>("moves").field<&Piece::ended>("ended");
     describe<Counter>("Counter")
         .field<&Counter::count>("count")
         .field<&Counter::speed>("speed")
@@ -63,10 +83,36 @@ struct Runner : ::testing::Test {
         components: [{class: Counter, text: ribbit}]
       - name: Lily
         active: false
+  - name: Canvas
+    components: [{class: Canvas}]
+    children:
+      - name: Play
+        components:
+          - {class: RectTransform, anchoredPosition: [-400, 0], sizeDelta: [200, 80]}
+          - {class: Image}
+          - class: Button
+            onClick: {calls: [{target: Duck, component: Counter, method: Add, argument: "5"}]}
+      - name: Piece
+        components:
+          - {class: RectTransform, anchoredPosition: [0, 300], sizeDelta: [100, 100]}
+          - {class: Image}
+          - {class: Piece}
+      - name: Slot
+        components:
+          - {class: RectTransform, anchoredPosition: [300, -300], sizeDelta: [150, 150]}
+          - {class: Image}
+          - {class: Slot}
 )",
                f);
     std::fclose(f);
+    f = std::fopen((dir + "/settings.toml").c_str(), "w");
+    std::fclose(f);
     settings.contentDir = dir;
+    // The UI reads the engine's pointer, as the game does.
+    settings.prepare = [](Engine& e) {
+      if (EventSystem::current()) return;
+      e.addSystem(std::make_unique<EventSystem>())->setInput(makeEngineUiInput());
+    };
   }
   static app::ScenarioSettings settings;
 
@@ -169,6 +215,25 @@ TEST_F(Runner, ActionsThatCannotBeDoneFailTheirStep) {
     EXPECT_FALSE(r.passed) << c.step;
     EXPECT_NE(all(r).find(c.message), std::string::npos) << c.step << "\n" << all(r);
   }
+}
+
+TEST_F(Runner, ClicksAndDragsReachTheUiThroughTheEventSystemAsAPointerWould) {
+  auto r = run(R"(
+  - load: Pond
+  - frames: 1
+  - click: Canvas/Play
+  - expect: {field: {object: Duck, component: Counter, field: count, value: 5}}
+  - drag: {from: Canvas/Piece, to: Canvas/Slot}
+  - expect:
+      field:
+        - {object: Canvas/Slot, component: Slot, field: drops, value: 1}
+        - {object: Canvas/Piece, component: Piece, field: ended, value: true}
+  - click: Canvas/Slot
+  - click: Pond/Frog
+)");
+  EXPECT_FALSE(r.passed);
+  EXPECT_EQ(r.failedStep, 8) << all(r);
+  EXPECT_NE(all(r).find("step 8 (click): 'Pond/Frog': it is not a UI object on a canvas"), std::string::npos) << all(r);
 }
 
 TEST_F(Runner, SecondsAreGameTimeButRealTimeWhileTheGameIsPaused) {

@@ -5,6 +5,7 @@
 #include "app/check.hpp"
 #include "app/engine_setup.hpp"
 #include "app/scenario.hpp"
+#include "app/window_loop.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "game/register_game.hpp"
@@ -14,16 +15,22 @@ namespace {
 
 constexpr float kHeadlessDelta = 1.0f / 60.0f;
 
-int playHeadless(const Options& o) {
-  orca::Engine engine;
+// Subsystems, game types and the first scene, for both modes.
+bool startGame(orca::Engine& engine, const Options& o) {
   setupEngine(engine, o);
   game::registerGame();
   engine.registerScene("Empty", orca::sceneFromCode([](orca::Scene&) {}));
   std::string start = o.scene.value_or(engine.hasScene("Menu") ? "Menu" : "Empty");
   if (!engine.loadSceneNow(start)) {
     std::fprintf(stderr, "orca: cannot start scene '%s'\n", start.c_str());
-    return 1;
+    return false;
   }
+  return true;
+}
+
+int playHeadless(const Options& o) {
+  orca::Engine engine;
+  if (!startGame(engine, o)) return 1;
   long frame = 0;
   while (!engine.quitRequested()) {
     if (o.frames && frame >= *o.frames) break;
@@ -44,9 +51,12 @@ int run(const Options& o) {
     return 2;
   }
   orca::Log::setEcho(!o.headless);
+  if (o.headless && o.screenshot) {
+    std::fprintf(stderr, "orca: --screenshot needs the renderer; leave out --headless\n");
+    return 2;
+  }
   if (o.headless) return playHeadless(o);
-  std::fprintf(stderr, "orca: window mode needs the renderer; try --headless\n");
-  return 1;
+  return playWindow(o, [&o](orca::Engine& engine) { return startGame(engine, o); });
 }
 
 }  // namespace app

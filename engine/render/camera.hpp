@@ -34,6 +34,7 @@ class Camera : public Component {
   float orthographicSize = 5.0f;  // half the view height in orthographic mode
   std::shared_ptr<RenderTexture> targetTexture;  // none: the window
 
+  ~Camera() override;
   void onEnable() override;
   void onDisable() override;
 

@@ -10,6 +10,7 @@ struct GpuSlot {
   uint32_t context = 0;            // which backend context made them; 0 = none
   uint64_t version = ~0ull;        // the asset version they hold
   uint32_t extra = 0;              // backend bookkeeping (applied sampler state, counts)
+  uint8_t kind = 0;                // what the ids name (set by the backend)
 
   GpuSlot() = default;
   GpuSlot(const GpuSlot&) {}  // copies of an asset start without a GPU copy

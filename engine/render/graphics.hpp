@@ -2,13 +2,10 @@
 // texture. Outside a GL context they do nothing.
 #pragma once
 #include "engine/core/math.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/texture.hpp"
 
 namespace orca {
-
-class Material;
-class Mesh;
-class RenderTexture;
-class Texture;
 
 class Graphics {
  public:

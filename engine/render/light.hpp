@@ -16,6 +16,7 @@ class Light : public Component {
   Color color{1.0f, 0.96f, 0.84f, 1.0f};
   float intensity = 1.0f;
 
+  ~Light() override;
   void onEnable() override;
   void onDisable() override;
 

@@ -22,6 +22,7 @@ class LineRenderer : public Component {
   bool loop = false;  // joins the last position to the first
   std::shared_ptr<Material> material;  // none: the built-in "Sprites/Default"
 
+  ~LineRenderer() override;
   void onEnable() override;
   void onDisable() override;
 

@@ -1,5 +1,6 @@
 // Meshes: vertices (positions, normals, colours, uvs), triangles by index, sub-meshes (one per
 // material), bounds. Front faces wind clockwise seen from outside (left-handed world).
+// Mesh uvs put (0, 0) at the bottom-left of a texture's picture and (1, 1) at its top-right.
 // The GPU copy is made on first draw and sent again only when the data changed.
 #pragma once
 #include <cstdint>

@@ -15,6 +15,7 @@ class MeshRenderer : public Component {
  public:
   std::vector<std::shared_ptr<Material>> materials;
 
+  ~MeshRenderer() override;
   void onEnable() override;
   void onDisable() override;
 

@@ -23,9 +23,11 @@ class ParticleSystem : public Component {
     vec3 velocity{0};
     float age = 0;
     float lifetime = 1;
-    float size = 1;
+    float startSize = 1;
+    float size = 1;     // this frame's, after the size over lifetime
     vec3 rotation{0};   // degrees; z turns the particle on screen
-    Color color{};
+    Color startColor{};
+    Color color{};      // this frame's, after the alpha over lifetime
   };
 
   float duration = 5.0f;
@@ -50,6 +52,7 @@ class ParticleSystem : public Component {
   float endAlpha = 1.0f;           // alpha at the end of its life, times its start alpha
   std::shared_ptr<Material> material;  // none: the built-in "Particles/Alpha"
 
+  ~ParticleSystem() override;
   void awake() override;
   void onEnable() override;
   void update() override;

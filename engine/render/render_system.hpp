@@ -56,6 +56,11 @@ class RenderSystem : public System {
   void requestScreenshot(std::string path);
 
   const FrameStats& stats() const { return stats_; }
+  // Compiles and links every shader (built-in and added) in this context's dialect; returns
+  // one line per failure ("name: compiler log"). Empty when all build, or when headless.
+  std::vector<std::string> compileShaders();
+  // "GLSL 330 core" or "GLSL ES 300" (or "none" when headless).
+  std::string dialect() const;
 
   void render() override;
   void endFrame() override;

@@ -58,6 +58,8 @@ class Shader : public Asset {
 
   explicit Shader(ShaderSource source);
   const ShaderSource& source() const { return source_; }
+  // Unique for each shader made in this run (the backend keys its programs by it).
+  uint64_t serial() const { return serial_; }
   // The full text handed to the compiler for one dialect.
   std::string vertexSource(ShaderDialect d) const;
   std::string fragmentSource(ShaderDialect d) const;
@@ -67,8 +69,13 @@ class Shader : public Asset {
   // Adds (or replaces) a shader by its name and returns it.
   static std::shared_ptr<Shader> add(ShaderSource source);
   static std::vector<std::string> names();
+  // Forgets an added shader (built-in ones stay); materials holding it keep drawing with it.
+  static void remove(std::string_view name);
   // The magenta shader drawn for a material whose shader is missing or fails to compile.
   static const std::shared_ptr<Shader>& error();
+  // A vertex stage for full-screen passes: a screen-covering triangle with `out vec2 v_UV`
+  // running 0..1 from the bottom-left. Pass shaders pair it with their own fragment stage.
+  static const std::string& fullScreenVertex();
 
   // Global properties, visible to every shader that declares a uniform of that name
   // (a material's own value of the same name wins).
@@ -86,6 +93,7 @@ class Shader : public Asset {
 
  private:
   ShaderSource source_;
+  uint64_t serial_ = 0;
 };
 
 }  // namespace orca

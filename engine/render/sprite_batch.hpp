@@ -60,6 +60,7 @@ class SpriteBatch {
   Origin origin() const { return origin_; }
 
  private:
+  friend class GlRenderer;
   struct Batch {
     const Texture* texture;
     Rect clip;

@@ -1,0 +1,324 @@
+// The OpenGL frame: per camera it binds the target, sets the frame uniforms, clears to the
+// sky or a colour, draws opaque meshes sorted by queue, shader, material and mesh, then
+// transparent meshes, lines and particles back to front, then debug lines, and runs the
+// camera's full-screen passes. Also blits, clears and 2D batches.
+#include <algorithm>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/debug_draw.hpp"
+#include "engine/render/gl_renderer.hpp"
+#include "engine/render/image_effect.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_filter.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/render_settings.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/render/texture.hpp"
+
+namespace orca {
+
+namespace {
+
+constexpr int kOpaqueLimit = 2500;  // queues below are opaque
+
+struct Planes {
+  vec4 p[6];
+};
+
+Planes frustum(const mat4& m) {
+  Planes out;
+  mat4 t = glm::transpose(m);
+  out.p[0] = t[3] + t[0];
+  out.p[1] = t[3] - t[0];
+  out.p[2] = t[3] + t[1];
+  out.p[3] = t[3] - t[1];
+  out.p[4] = t[3] + t[2];
+  out.p[5] = t[3] - t[2];
+  return out;
+}
+
+bool visible(const Planes& f, const Bounds& b) {
+  for (const vec4& p : f.p) {
+    vec3 n(p);
+    float r = glm::dot(b.extents, glm::abs(n));
+    if (glm::dot(n, b.center) + p.w + r < 0) return false;
+  }
+  return true;
+}
+
+bool inMask(int mask, int layer) { return layer < 0 || layer > 31 || (mask & (1 << layer)) != 0; }
+
+}  // namespace
+
+void GlRenderer::beginFrame(int width, int height, FrameStats& stats) {
+  stats_ = &stats;
+  screenW_ = std::max(width, 1);
+  screenH_ = std::max(height, 1);
+  releaseDead();
+  invalidateCaches();
+}
+
+void GlRenderer::invalidateCaches() {
+  state_ = {};
+  boundProgram_ = 0;
+  boundVao_ = 0;
+  boundMaterial_ = nullptr;
+  for (auto& t : boundTex_) t = ~0u;
+  for (auto& [k, p] : programs_) p.material = nullptr;
+  glDisable(GL_SCISSOR_TEST);
+  glFrontFace(GL_CW);
+  glDepthFunc(GL_LEQUAL);
+  glBindVertexArray(0);
+}
+
+void GlRenderer::setupCamera(Camera& cam, int w, int h) {
+  ++frame_.stamp;
+  frame_.view = cam.worldToCameraMatrix();
+  frame_.proj = cam.projectionMatrix();
+  frame_.viewProj = frame_.proj * frame_.view;
+  frame_.invViewProj = glm::inverse(frame_.viewProj);
+  frame_.cameraPos = cam.transform().position();
+  float t = Engine::exists() ? static_cast<float>(engine().time.time) : 0.0f;
+  frame_.time = {t / 20, t, 2 * t, 3 * t};
+  frame_.screen = {static_cast<float>(w), static_cast<float>(h), 1.0f / w, 1.0f / h};
+  if (Light* sun = Light::sun()) {
+    frame_.lightDir = -sun->transform().forward();
+    frame_.lightColor = vec4(sun->color.r, sun->color.g, sun->color.b, 1) * sun->intensity;
+  } else {
+    frame_.lightDir = {0, 1, 0};
+    frame_.lightColor = vec4(0);
+  }
+  const Color& a = RenderSettings::ambientLight;
+  frame_.ambient = vec4(a.r, a.g, a.b, 1) * RenderSettings::ambientIntensity;
+  const Color& f = RenderSettings::fogColor;
+  frame_.fogColor = {f.r, f.g, f.b, f.a};
+  frame_.fogParams = {RenderSettings::fog ? static_cast<float>(RenderSettings::fogMode) : 0.0f, RenderSettings::fogDensity,
+                      RenderSettings::fogStartDistance, RenderSettings::fogEndDistance};
+}
+
+void GlRenderer::clearFor(Camera& cam) {
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  state_.depthWrite = 1;
+  const Color& c = cam.backgroundColor;
+  glClearColor(c.r, c.g, c.b, c.a);
+  switch (cam.clearFlags) {
+    case CameraClearFlags::Skybox:
+    case CameraClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
+    case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClearFlags::Nothing: break;
+  }
+  Material* sky = RenderSettings::skybox.get();
+  if (cam.clearFlags != CameraClearFlags::Skybox || !sky) return;
+  Program& p = useProgram(*sky->shader());
+  applyState(sky->shader()->source());
+  applyMaterial(p, *sky);
+  boundMaterial_ = sky;
+  glBindVertexArray(emptyVao_);
+  boundVao_ = emptyVao_;
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats_->drawCalls;
+}
+
+void GlRenderer::collect(Camera& cam) {
+  opaque_.clear();
+  transparent_.clear();
+  models_.clear();
+  const Planes planes = frustum(frame_.viewProj);
+  const vec3 eye = frame_.cameraPos;
+  auto push = [&](const DrawItem& d) { (d.queue < kOpaqueLimit ? opaque_ : transparent_).push_back(d); };
+  for (MeshRenderer* r : MeshRenderer::all()) {
+    if (!inMask(cam.cullingMask, r->gameObject().layer)) continue;
+    MeshFilter* f = r->filter();
+    const Mesh* mesh = f ? f->mesh.get() : nullptr;
+    if (!mesh || mesh->vertexCount() == 0 || mesh->subMeshes().empty()) continue;
+    mat4 model = r->transform().localToWorld();
+    Bounds wb = mesh->bounds().transformed(model);
+    if (!visible(planes, wb)) {
+      ++stats_->culled;
+      continue;
+    }
+    const int idx = static_cast<int>(models_.size());
+    models_.push_back(model);
+    const float dist = glm::length(wb.center - eye);
+    const auto& subs = mesh->subMeshes();
+    for (size_t i = 0; i < subs.size(); ++i) {
+      const Material* m = r->materials.empty() ? errorMaterial_.get()
+                                               : r->materials[std::min(i, r->materials.size() - 1)].get();
+      if (!m) m = errorMaterial_.get();
+      push({m->queue(), m->shader()->serial(), m, mesh, subs[i].first, subs[i].count, idx, dist, 0, r});
+    }
+  }
+  for (LineRenderer* l : LineRenderer::all()) {
+    if (!inMask(cam.cullingMask, l->gameObject().layer) || l->positionCount() < 2) continue;
+    const Material* m = l->material ? l->material.get() : lineMaterial_.get();
+    float dist = glm::length(l->transform().position() - eye);
+    push({m->queue(), m->shader()->serial(), m, nullptr, 0, 0, -1, dist, 1, l});
+  }
+  for (ParticleSystem* ps : ParticleSystem::all()) {
+    if (!inMask(cam.cullingMask, ps->gameObject().layer) || ps->particleCount() == 0) continue;
+    const Material* m = ps->material ? ps->material.get() : particleMaterial_.get();
+    float dist = glm::length(ps->transform().position() - eye);
+    push({m->queue(), m->shader()->serial(), m, nullptr, 0, 0, -1, dist, 2, ps});
+  }
+  std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.shader != b.shader) return a.shader < b.shader;
+    if (a.material != b.material) return a.material < b.material;
+    return a.mesh < b.mesh;
+  });
+  std::stable_sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    return a.distance > b.distance;
+  });
+}
+
+void GlRenderer::drawItems(Camera& cam) {
+  const mat4 identity(1);
+  const vec3 right = cam.transform().right(), up = cam.transform().up();
+  for (auto* list : {&opaque_, &transparent_})
+    for (const DrawItem& d : *list) {
+      const Shader& sh = *d.material->shader();
+      Program& p = useProgram(sh);
+      applyState(sh.source());
+      if (boundMaterial_ != d.material) {
+        applyMaterial(p, *d.material);
+        boundMaterial_ = d.material;
+      }
+      if (d.kind == 0) {
+        if (!bindMesh(*d.mesh)) continue;
+        if (p.builtin.model >= 0) glUniformMatrix4fv(p.builtin.model, 1, GL_FALSE, &models_[d.model][0][0]);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(d.first) * sizeof(uint32_t)));
+        ++stats_->drawCalls;
+        continue;
+      }
+      if (d.kind == 1) buildLine(*static_cast<const LineRenderer*>(d.source), frame_.cameraPos, scratch_);
+      else buildParticles(*static_cast<const ParticleSystem*>(d.source), frame_.cameraPos, right, up, scratch_);
+      if (p.builtin.model >= 0) glUniformMatrix4fv(p.builtin.model, 1, GL_FALSE, &identity[0][0]);
+      drawDynamic(scratch_, GL_TRIANGLES);
+    }
+}
+
+void GlRenderer::drawDynamic(const Geometry& g, GLenum mode) {
+  if (g.indices.empty()) return;
+  if (boundVao_ != dynVao_) {
+    glBindVertexArray(dynVao_);
+    boundVao_ = dynVao_;
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, dynVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(Vertex)), g.vertices.data(),
+               GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint32_t)), g.indices.data(),
+               GL_STREAM_DRAW);
+  glDrawElements(mode, static_cast<GLsizei>(g.indices.size()), GL_UNSIGNED_INT, nullptr);
+  ++stats_->drawCalls;
+}
+
+void GlRenderer::drawDebugLines() {
+  const auto& lines = DebugDraw::lines();
+  if (lines.empty()) return;
+  scratch_.clear();
+  for (auto& l : lines) {
+    const auto i = static_cast<uint32_t>(scratch_.vertices.size());
+    scratch_.vertices.push_back({l.from, {0, 1, 0}, l.color, {0, 0}});
+    scratch_.vertices.push_back({l.to, {0, 1, 0}, l.color, {1, 0}});
+    scratch_.indices.insert(scratch_.indices.end(), {i, i + 1});
+  }
+  Program& p = useProgram(*debugMaterial_->shader());
+  applyState(debugMaterial_->shader()->source());
+  applyMaterial(p, *debugMaterial_);
+  boundMaterial_ = debugMaterial_.get();
+  const mat4 identity(1);
+  if (p.builtin.model >= 0) glUniformMatrix4fv(p.builtin.model, 1, GL_FALSE, &identity[0][0]);
+  drawDynamic(scratch_, GL_LINES);
+}
+
+void GlRenderer::renderCamera(Camera& cam) {
+  const int w = cam.pixelWidth(), h = cam.pixelHeight();
+  RenderTexture* target = cam.targetTexture.get();
+  bool passes = false;
+  for (auto& c : cam.gameObject().components())
+    if (auto* e = dynamic_cast<ImageEffect*>(c.get()); e && e->isActiveAndEnabled()) passes = true;
+  std::shared_ptr<RenderTexture> scene;
+  if (passes) {
+    scene = RenderTexture::getTemporary(w, h, true);
+    if (cam.clearFlags == CameraClearFlags::Depth || cam.clearFlags == CameraClearFlags::Nothing) {
+      // Cameras that draw over what is there see it in their passes too.
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, target ? framebuffer(*target) : 0);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer(*scene));
+      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+  }
+  bindTarget(passes ? scene.get() : target);
+  setupCamera(cam, w, h);
+  clearFor(cam);
+  collect(cam);
+  drawItems(cam);
+  drawDebugLines();
+  ++stats_->cameras;
+  if (passes) runPasses(cam, std::move(scene), target);
+}
+
+void GlRenderer::runPasses(Camera& cam, std::shared_ptr<RenderTexture> src, RenderTexture* target) {
+  const int w = src->width(), h = src->height();
+  for (size_t i = 0; i < cam.gameObject().components().size(); ++i) {
+    auto* e = dynamic_cast<ImageEffect*>(cam.gameObject().components()[i].get());
+    if (!e || !e->isActiveAndEnabled()) continue;
+    auto dst = RenderTexture::getTemporary(w, h, false);
+    if (Engine::exists()) engine().call(e, "onRenderImage", [&] { e->onRenderImage(*src, *dst); });
+    else e->onRenderImage(*src, *dst);
+    ++stats_->passes;
+    RenderTexture::releaseTemporary(src);
+    src = std::move(dst);
+  }
+  blit(src.get(), target, *blitMaterial_);
+  RenderTexture::releaseTemporary(src);
+}
+
+void GlRenderer::blit(const Texture* source, RenderTexture* target, Material& material) {
+  if (source && target && static_cast<const Texture*>(target) == source) {
+    if (!warned_["blit-self/" + material.name]++)
+      log("Graphics.blit: the source and destination are the same render texture ('" + target->name + "'); skipped");
+    return;
+  }
+  GLuint tex = source ? textureId(*source) : 0;
+  bindTarget(target);
+  Program& p = useProgram(*material.shader());
+  applyState(material.shader()->source());
+  applyMaterial(p, material, tex);
+  boundMaterial_ = nullptr;
+  glBindVertexArray(emptyVao_);
+  boundVao_ = emptyVao_;
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  if (stats_) ++stats_->drawCalls;
+}
+
+void GlRenderer::clear(RenderTexture* target, Color c, bool depth) {
+  bindTarget(target);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  state_.depthWrite = 1;
+  glClearColor(c.r, c.g, c.b, c.a);
+  glClear(GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void GlRenderer::beginOverlays() {
+  bindTarget(nullptr);
+  frame_.screen = {static_cast<float>(screenW_), static_cast<float>(screenH_), 1.0f / screenW_, 1.0f / screenH_};
+  ++frame_.stamp;
+  ShaderSource overlay;
+  overlay.blend = BlendMode::Alpha;
+  overlay.cull = CullMode::Off;
+  overlay.depthTest = false;
+  overlay.depthWrite = false;
+  applyState(overlay);
+}
+
+}  // namespace orca

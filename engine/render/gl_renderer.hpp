@@ -1,0 +1,139 @@
+// Internal: the OpenGL 3.3 core / GLES 3.0 renderer behind RenderSystem. It owns the GPU
+// copies of meshes, textures, render targets and shader programs, and draws cameras,
+// full-screen passes and 2D batches. Only engine/render's own sources include this.
+#pragma once
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/image.hpp"
+#include "engine/render/render_geometry.hpp"
+#include "engine/render/shader.hpp"
+#include "engine/render/sprite_batch.hpp"
+
+namespace orca {
+
+class Camera;
+class Material;
+class Mesh;
+class RenderTexture;
+class Texture;
+struct FrameStats;
+
+class GlRenderer {
+ public:
+  static std::unique_ptr<GlRenderer> create(std::string& error);
+  ~GlRenderer();
+  static GlRenderer* current();
+  ShaderDialect dialect() const { return dialect_; }
+
+  void beginFrame(int width, int height, FrameStats& stats);
+  void renderCamera(Camera& camera);
+  void beginOverlays();
+  Image readScreen() const;
+  Image readPixels(const RenderTexture& rt) const;
+
+  // Draws a full-screen triangle into `target` (null: the window) with `material`, its
+  // "_MainTex" replaced by `source` when given.
+  void blit(const Texture* source, RenderTexture* target, Material& material);
+  void clear(RenderTexture* target, Color color, bool depth);
+  void drawSprites(const SpriteBatch& batch);
+  // Forgets cached GL state (after an overlay that draws with GL on its own).
+  void invalidateCaches();
+
+  // Compiles every registered shader; the names of those that fail, with their logs.
+  std::vector<std::string> compileAll();
+
+  struct Uniform {
+    std::string name;
+    GLint location;
+    GLenum type;
+    int unit;  // texture unit for samplers, else -1
+  };
+  struct Builtins {
+    GLint model = -1, view = -1, proj = -1, viewProj = -1, invViewProj = -1, cameraPos = -1, time = -1,
+          screen = -1, lightDir = -1, lightColor = -1, ambient = -1, fogColor = -1, fogParams = -1, originTop = -1;
+  };
+  struct Program {
+    GLuint id = 0;
+    bool failed = false;
+    std::string log;
+    std::vector<Uniform> props;
+    Builtins builtin;
+    uint64_t frameStamp = 0;
+    const Material* material = nullptr;
+    uint64_t materialVersion = 0;
+    uint64_t globalsVersion = 0;
+    std::vector<std::pair<int, GLuint>> textures;  // unit, texture from the last material applied
+  };
+
+ private:
+  struct FrameUniforms {
+    mat4 view{1}, proj{1}, viewProj{1}, invViewProj{1};
+    vec3 cameraPos{0};
+    vec4 time{0}, screen{0};
+    vec3 lightDir{0, 1, 0};
+    vec4 lightColor{0}, ambient{0}, fogColor{0}, fogParams{0};
+    uint64_t stamp = 1;
+  };
+  struct DrawItem {
+    int queue;
+    uint64_t shader;
+    const Material* material;
+    const Mesh* mesh;
+    uint32_t first, count;
+    int model;          // index into models_, -1 for dynamic geometry
+    float distance;
+    int kind;           // 0 mesh, 1 line, 2 particles
+    const void* source; // the line renderer or particle system
+  };
+
+  GlRenderer() = default;
+  Program& program(const Shader& shader);
+  Program& useProgram(const Shader& shader);
+  void setFrameUniforms(Program& p);
+  void applyMaterial(Program& p, const Material& m, GLuint mainTexOverride = 0);
+  void applyState(const ShaderSource& s);
+  void bindTexture(int unit, GLuint tex);
+  GLuint textureId(const Texture& t);
+  void uploadTexture(const Texture& t);
+  GLuint framebuffer(RenderTexture& rt);
+  void bindTarget(RenderTexture* rt);
+  bool bindMesh(const Mesh& m);
+  void drawDynamic(const Geometry& g, GLenum mode);
+
+  void setupCamera(Camera& camera, int width, int height);
+  void clearFor(Camera& camera);
+  void collect(Camera& camera);
+  void drawItems(Camera& camera);
+  void drawDebugLines();
+  void runPasses(Camera& camera, std::shared_ptr<RenderTexture> scene, RenderTexture* target);
+  void releaseDead();
+
+  uint32_t context_ = 0;
+  ShaderDialect dialect_ = ShaderDialect::Desktop330;
+  std::unordered_map<uint64_t, Program> programs_;
+  FrameUniforms frame_;
+  FrameStats* stats_ = nullptr;
+  int screenW_ = 1, screenH_ = 1;
+  GLuint emptyVao_ = 0;
+  GLuint dynVao_ = 0, dynVbo_ = 0, dynIbo_ = 0;
+  GLuint boundProgram_ = 0;
+  GLuint boundVao_ = 0;
+  const Material* boundMaterial_ = nullptr;
+  std::vector<GLuint> boundTex_;
+  struct GlState {
+    int blend = -1, cull = -1, depthTest = -1, depthWrite = -1;
+  } state_;
+  std::vector<DrawItem> opaque_, transparent_;
+  std::vector<mat4> models_;
+  Geometry scratch_;
+  std::unordered_map<std::string, int> warned_;
+  std::shared_ptr<Material> blitMaterial_, errorMaterial_, lineMaterial_, particleMaterial_, debugMaterial_,
+      spriteMaterial_;
+};
+
+}  // namespace orca

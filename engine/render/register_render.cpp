@@ -1,0 +1,26 @@
+#include "engine/render/register_render.hpp"
+
+#include "engine/render/render_assets.hpp"
+
+namespace orca {
+
+void describe_Camera();
+void describe_Light();
+void describe_LineRenderer();
+void describe_MeshFilter();
+void describe_MeshRenderer();
+void describe_ParticleSystem();
+void describe_SceneRenderSettings();
+
+void registerRender() {
+  describe_Camera();
+  describe_Light();
+  describe_LineRenderer();
+  describe_MeshFilter();
+  describe_MeshRenderer();
+  describe_ParticleSystem();
+  describe_SceneRenderSettings();
+  registerRenderAssets();
+}
+
+}  // namespace orca

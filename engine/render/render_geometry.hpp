@@ -1,0 +1,37 @@
+// Internal: camera-facing geometry of lines and particles, built on the CPU each frame in the
+// vertex layout every mesh shader reads.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace orca {
+
+class LineRenderer;
+class ParticleSystem;
+
+struct Vertex {
+  vec3 position;
+  vec3 normal;
+  Color color;
+  vec2 uv;
+};
+static_assert(sizeof(Vertex) == 48);
+
+struct Geometry {
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  void clear() {
+    vertices.clear();
+    indices.clear();
+  }
+};
+
+// A strip two vertices wide along the line, turned to face `cameraPos`; u runs 0..1 along
+// its length. Fewer than two positions give nothing.
+void buildLine(const LineRenderer& line, vec3 cameraPos, Geometry& out);
+// One quad per particle facing the camera (its right and up axes), furthest first.
+void buildParticles(const ParticleSystem& ps, vec3 cameraPos, vec3 cameraRight, vec3 cameraUp, Geometry& out);
+
+}  // namespace orca

@@ -1,0 +1,165 @@
+#include "engine/render/shader.hpp"
+
+#include <atomic>
+#include <map>
+
+#include "engine/render/builtin_shaders.hpp"
+
+namespace orca {
+
+namespace {
+
+using Table = std::map<std::string, std::shared_ptr<Shader>, std::less<>>;
+
+Table& table() {
+  static Table t = [] {
+    Table out;
+    for (auto& src : builtinShaders()) {
+      std::string n = src.name;
+      out[n] = std::make_shared<Shader>(src);
+    }
+    return out;
+  }();
+  return t;
+}
+
+std::map<std::string, ShaderValue, std::less<>>& globals() {
+  static std::map<std::string, ShaderValue, std::less<>> g;
+  return g;
+}
+uint64_t g_globalsVersion = 1;
+uint64_t g_serial = 0;
+
+void setGlobal(std::string_view name, ShaderValue v) {
+  auto it = globals().find(name);
+  if (it == globals().end()) globals().emplace(std::string(name), std::move(v));
+  else it->second = std::move(v);
+  ++g_globalsVersion;
+}
+
+const char* kCommon = R"(
+uniform mat4 u_Model;
+uniform mat4 u_View;
+uniform mat4 u_Proj;
+uniform mat4 u_ViewProj;
+uniform mat4 u_InvViewProj;
+uniform vec3 u_CameraPos;
+uniform vec4 u_Time;
+uniform vec4 u_ScreenParams;
+uniform vec3 u_LightDir;
+uniform vec4 u_LightColor;
+uniform vec4 u_Ambient;
+uniform vec4 u_FogColor;
+uniform vec4 u_FogParams;
+
+float fogAmount(float d) {
+  int mode = int(u_FogParams.x + 0.5);
+  if (mode == 1) {
+    float range = u_FogParams.w - u_FogParams.z;
+    return range > 0.0 ? clamp((d - u_FogParams.z) / range, 0.0, 1.0) : (d >= u_FogParams.w ? 1.0 : 0.0);
+  }
+  if (mode == 2) return 1.0 - exp(-u_FogParams.y * d);
+  if (mode == 3) {
+    float x = u_FogParams.y * d;
+    return 1.0 - exp(-x * x);
+  }
+  return 0.0;
+}
+vec4 applyFog(vec4 color, float viewDistance) {
+  return vec4(mix(color.rgb, u_FogColor.rgb, fogAmount(viewDistance)), color.a);
+}
+)";
+
+const char* kVertexInputs = R"(
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec3 a_Normal;
+layout(location = 2) in vec4 a_Color;
+layout(location = 3) in vec2 a_UV;
+)";
+
+std::string header(ShaderDialect d) {
+  if (d == ShaderDialect::ES300) return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
+  return "#version 330 core\n";
+}
+
+}  // namespace
+
+Shader::Shader(ShaderSource source) : source_(std::move(source)), serial_(++g_serial) { name = source_.name; }
+
+std::string Shader::vertexSource(ShaderDialect d) const {
+  return header(d) + kCommon + kVertexInputs + "#line 1\n" + source_.vertex;
+}
+
+std::string Shader::fragmentSource(ShaderDialect d) const {
+  return header(d) + kCommon + "out vec4 fragColor;\n#line 1\n" + source_.fragment;
+}
+
+std::shared_ptr<Shader> Shader::find(std::string_view name) {
+  auto it = table().find(name);
+  return it == table().end() ? nullptr : it->second;
+}
+
+std::shared_ptr<Shader> Shader::add(ShaderSource source) {
+  auto s = std::make_shared<Shader>(std::move(source));
+  table()[s->name] = s;
+  return s;
+}
+
+void Shader::remove(std::string_view name) {
+  for (auto& src : builtinShaders())
+    if (src.name == name) return;
+  if (auto it = table().find(name); it != table().end()) table().erase(it);
+}
+
+std::vector<std::string> Shader::names() {
+  std::vector<std::string> out;
+  for (auto& [n, s] : table()) out.push_back(n);
+  return out;
+}
+
+const std::shared_ptr<Shader>& Shader::error() {
+  static std::shared_ptr<Shader> e = find("Hidden/Error");
+  return e;
+}
+
+const std::string& Shader::fullScreenVertex() {
+  static const std::string v = R"(
+out vec2 v_UV;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  v_UV = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+  return v;
+}
+
+void Shader::setGlobalFloat(std::string_view n, float v) { setGlobal(n, v); }
+void Shader::setGlobalVector(std::string_view n, vec4 v) { setGlobal(n, v); }
+void Shader::setGlobalColor(std::string_view n, Color c) { setGlobal(n, vec4(c.r, c.g, c.b, c.a)); }
+void Shader::setGlobalMatrix(std::string_view n, const mat4& m) { setGlobal(n, m); }
+void Shader::setGlobalTexture(std::string_view n, std::shared_ptr<Texture> t) { setGlobal(n, std::move(t)); }
+
+const ShaderValue* Shader::global(std::string_view n) {
+  auto it = globals().find(n);
+  return it == globals().end() ? nullptr : &it->second;
+}
+
+float Shader::getGlobalFloat(std::string_view n) {
+  const ShaderValue* v = global(n);
+  return v && std::holds_alternative<float>(*v) ? std::get<float>(*v) : 0.0f;
+}
+
+mat4 Shader::getGlobalMatrix(std::string_view n) {
+  const ShaderValue* v = global(n);
+  return v && std::holds_alternative<mat4>(*v) ? std::get<mat4>(*v) : mat4(1);
+}
+
+void Shader::clearGlobals() {
+  globals().clear();
+  ++g_globalsVersion;
+}
+
+uint64_t Shader::globalsVersion() { return g_globalsVersion; }
+
+}  // namespace orca

@@ -12,10 +12,10 @@
 #include "engine/input/input_system.hpp"
 #include "engine/input/register_input.hpp"
 #include "engine/input/sdl_input.hpp"
+#include "engine/nav/nav_system.hpp"
+#include "engine/nav/register_nav.hpp"
 #include "engine/prefs/prefs_system.hpp"
 #include "engine/prefs/register_prefs.hpp"
-#include "engine/render/register_render.hpp"
-#include "engine/render/render_system.hpp"
 #include "engine/scene/scene_files.hpp"
 
 // One include and one call per engine subsystem, in dependency order.
@@ -30,20 +30,15 @@ void setupEngine(orca::Engine& engine, const Options& options) {
   orca::registerPrefs();
   engine.addSystem(std::make_unique<orca::PrefsSystem>(
       orca::PrefsPaths{options.dataDir.value_or(""), options.contentDir, ""}));
+  // The navigation mesh is built from the geometry static colliders register when a scene
+  // takes over; its agents step after the frame updates, before animation poses them.
+  orca::registerNav();
+  engine.addSystem(std::make_unique<orca::NavSystem>());
   // Animators and single-clip animations advance after the frame updates; controllers and
   // clips may also come from content/animation/.
   orca::registerAnim();
   orca::loadAnimationFolder(options.contentDir);
   engine.addSystem(std::make_unique<orca::AnimSystem>());
-  // The renderer draws with the window's GL context (made before this runs); headless draws nothing.
-  orca::registerRender();
-  std::string renderError;
-  auto render = options.headless ? orca::RenderSystem::createHeadless() : orca::RenderSystem::createGL(renderError);
-  if (!render) {
-    orca::log("The renderer cannot start: " + renderError);
-    render = orca::RenderSystem::createHeadless();
-  }
-  engine.addSystem(std::move(render));
   // Input polls SDL's events (the one event pump) in window mode; headless runs take scripted
   // input only. Audio goes through SDL2_mixer with SDL's audio driver, or the null backend.
   orca::registerInput();

@@ -1,0 +1,74 @@
+// Navigation costs: a crowd of agents stepping on one mesh, and building that mesh (from
+// scratch, and again from the cache as a scene reload does).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/random.hpp"
+#include "engine/nav/nav_system.hpp"
+#include "engine/nav/navmesh_agent.hpp"
+#include "engine/nav/navmesh_builder.hpp"
+
+using namespace orca;
+
+namespace {
+
+// A 40 × 40 floor with a row of crates across it.
+std::vector<NavSourceId> level() {
+  std::vector<NavSourceId> ids{NavMeshBuilder::addBox(mat4(1.0f), {0, -0.1f, 0}, {40, 0.2f, 40})};
+  for (int i = -2; i <= 2; ++i)
+    ids.push_back(NavMeshBuilder::addBox(mat4(1.0f), {i * 7.0f, 1, 0}, {3, 2, 3}, NavArea::Obstacle));
+  return ids;
+}
+
+void clear(const std::vector<NavSourceId>& ids) {
+  for (NavSourceId id : ids) NavMeshBuilder::remove(id);
+}
+
+vec3 somewhere() { return {Random::range(-18.0f, 18.0f), 0.0f, Random::range(-18.0f, 18.0f)}; }
+
+void BM_CrowdStep(benchmark::State& state) {
+  Random::seed(7);
+  Engine engine;
+  engine.addSystem(std::make_unique<NavSystem>());
+  auto ids = level();
+  std::vector<NavMeshAgent*> agents;
+  for (int i = 0; i < state.range(0); ++i) {
+    GameObject* o = engine.createObject("agent");
+    o->transform().setPosition(somewhere());
+    agents.push_back(o->addComponent<NavMeshAgent>());
+  }
+  engine.step(1.0f / 60);
+  for (NavMeshAgent* a : agents) a->setDestination(somewhere());
+  for (int i = 0; i < 120; ++i) engine.step(1.0f / 60);  // everyone under way
+  for (auto _ : state) {
+    for (NavMeshAgent* a : agents)
+      if (!a->pathPending() && a->remainingDistance() < 0.5f) a->setDestination(somewhere());
+    engine.step(1.0f / 60);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  clear(ids);
+}
+BENCHMARK(BM_CrowdStep)->Arg(100)->Arg(25)->Unit(benchmark::kMicrosecond);
+
+void BM_MeshBuildFromScratch(benchmark::State& state) {
+  auto ids = level();
+  for (auto _ : state) {
+    NavMeshBuilder::clearCache();
+    benchmark::DoNotOptimize(NavMeshBuilder::build());
+  }
+  clear(ids);
+}
+BENCHMARK(BM_MeshBuildFromScratch)->Unit(benchmark::kMillisecond);
+
+void BM_MeshBuildCached(benchmark::State& state) {
+  auto ids = level();
+  NavMeshBuilder::build();
+  for (auto _ : state) benchmark::DoNotOptimize(NavMeshBuilder::build());
+  clear(ids);
+}
+BENCHMARK(BM_MeshBuildCached)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,19 @@
+// Internal: turns world-space triangles into one Detour tile with Recast.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/nav/navmesh_builder.hpp"
+
+namespace orca::nav {
+
+struct Geometry {
+  std::vector<float> vertices;        // x, y, z per vertex
+  std::vector<int> triangles;         // three vertex indices per triangle
+  std::vector<unsigned char> areas;   // NavArea per triangle
+};
+
+// False, with `error` saying why, when nothing can be built (no walkable surface, too big).
+bool buildTile(const Geometry& g, const NavMeshSettings& s, NavMeshData& out, std::string& error);
+
+}  // namespace orca::nav

@@ -1,0 +1,113 @@
+#include "engine/nav/navmesh_surface.hpp"
+#include "tests/engine/nav/nav_fixture.hpp"
+
+using namespace orca;
+using namespace orca::testing;
+
+namespace {
+struct NavMeshTest : NavFixture {};
+}  // namespace
+
+TEST_F(NavMeshTest, PathsGoRoundObstaclesAndPointsSnapToTheMesh) {
+  floor();
+  box("Wall", {0, 1, 0}, {8, 2, 1}, NavArea::Obstacle);
+  frames(1);
+  const NavMesh* m = nav->mesh();
+  ASSERT_TRUE(m);
+  auto path = m->calculatePath({0, 0, -6}, {0, 0, 6});
+  ASSERT_GE(path.size(), 3u);
+  EXPECT_GT(NavMesh::pathLength(path), 12.5f);
+  EXPECT_LT(glm::distance(path.back(), vec3(0, 0, 6)), 0.05f);
+  auto on = m->samplePosition({3, 1.5f, 3}, 2.0f);
+  ASSERT_TRUE(on);
+  EXPECT_NEAR(on->y, 0.0f, 0.15f);
+  EXPECT_FALSE(m->samplePosition({3, 5, 3}, 2.0f));      // too far above
+  EXPECT_FALSE(m->samplePosition({0, 1, 0}, 0.3f));      // inside the wall
+  EXPECT_TRUE(m->calculatePath({0, 0, -6}, {40, 0, 40}).empty());  // goal off the mesh
+}
+
+TEST_F(NavMeshTest, TheSameGeometryBuildsOnceAndALoadedSceneFindsItCached) {
+  auto build = [](Scene& s) {
+    GameObject* o = s.create("Floor");
+    o->transform().setPosition({0, -0.1f, 0});
+    o->addComponent<StaticBox>()->size = {20, 0.2f, 20};
+  };
+  NavMeshBuilder::clearCache();
+  engine.registerScene("Level", sceneFromCode(build));
+  ASSERT_TRUE(engine.loadSceneNow("Level"));
+  ASSERT_TRUE(nav->mesh());
+  const NavMeshData* first = &nav->mesh()->data();
+  EXPECT_EQ(NavMeshBuilder::cachedBuilds(), 1u);
+  ASSERT_TRUE(engine.loadSceneNow("Level"));
+  EXPECT_EQ(&nav->mesh()->data(), first);  // the cached build, not a new one
+  EXPECT_EQ(NavMeshBuilder::cachedBuilds(), 1u);
+  uint64_t hash = NavMeshBuilder::contentHash();
+  box("Crate", {3, 0.5f, 3}, {1, 1, 1});
+  EXPECT_NE(NavMeshBuilder::contentHash(), hash);
+  frames(1);
+  EXPECT_EQ(NavMeshBuilder::cachedBuilds(), 2u);
+}
+
+TEST_F(NavMeshTest, TheScenesSurfaceSettingsShapeItsMesh) {
+  floor();
+  box("Wall", {0, 1, 0}, {8, 2, 1}, NavArea::Obstacle);
+  frames(1);
+  ASSERT_TRUE(nav->mesh()->samplePosition({0, 0, 1.2f}, 0.05f));  // 0.7 from the wall: clear of 0.5
+  GameObject* settings = make("NavSettings");
+  settings->addComponent<NavMeshSurface>()->agentRadius = 1.0f;
+  settings->getComponent<NavMeshSurface>()->Apply();
+  frames(1);
+  EXPECT_FALSE(nav->mesh()->samplePosition({0, 0, 1.2f}, 0.05f));  // within a radius of 1
+  settings->setActive(false);
+  frames(1);
+  EXPECT_TRUE(nav->mesh()->samplePosition({0, 0, 1.2f}, 0.05f));  // back to the defaults
+}
+
+TEST_F(NavMeshTest, MirroredGeometryIsStillWalkable) {
+  GameObject* o = make("Mirrored");
+  o->setActive(false);
+  o->transform().setLocalScale({-1, 1, 1});
+  o->transform().setPosition({0, -0.1f, 0});
+  o->addComponent<StaticBox>()->size = {10, 0.2f, 10};
+  o->setActive(true);
+  frames(1);
+  ASSERT_TRUE(nav->mesh());
+  EXPECT_TRUE(nav->mesh()->samplePosition({1, 0, 1}, 0.1f));
+}
+
+TEST_F(NavMeshTest, UnusableGeometryIsRefusedWithALine) {
+  const vec3 p[3] = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
+  const uint32_t past[3] = {0, 1, 7}, two[2] = {0, 1};
+  const vec3 nan[3] = {{0, 0, 0}, {0, std::nanf(""), 1}, {1, 0, 0}};
+  EXPECT_EQ(NavMeshBuilder::addTriangles(p, past, mat4(1.0f), NavArea::Walkable, "Rock"), 0u);
+  EXPECT_EQ(NavMeshBuilder::addTriangles(p, two), 0u);
+  EXPECT_EQ(NavMeshBuilder::addTriangles(p, std::span<const uint32_t>{}), 0u);
+  const uint32_t ok[3] = {0, 1, 2};
+  EXPECT_EQ(NavMeshBuilder::addTriangles(nan, ok), 0u);
+  EXPECT_TRUE(loggedContains("Navigation geometry of 'Rock' ignored: index 7 is past the last position"));
+  EXPECT_TRUE(loggedContains("the index count is not a multiple of 3"));
+  EXPECT_TRUE(loggedContains("no triangles"));
+  EXPECT_TRUE(loggedContains("a position is not finite"));
+  EXPECT_EQ(NavMeshBuilder::sourceCount(), 0u);
+}
+
+TEST_F(NavMeshTest, NothingWalkableMeansNoMeshAndOneLine) {
+  box("Block", {0, 1, 0}, {4, 2, 4}, NavArea::Obstacle);
+  frames(3);
+  EXPECT_FALSE(nav->mesh());
+  EXPECT_EQ(logCount("Navigation mesh not built: nothing is walkable"), 1);
+  NavMeshAgent* a = agent("A", {0, 0, 0});
+  frames(1);
+  EXPECT_FALSE(a->setDestination({1, 0, 1}));
+  EXPECT_EQ(a->remainingDistance(), 0.0f);
+}
+
+TEST(NavWithoutSystem, AgentsSaySo) {
+  EngineFixture world;  // no navigation system added
+  registerNav();
+  GameObject* o = world.make("Loner");
+  auto* a = o->addComponent<NavMeshAgent>();
+  EXPECT_FALSE(a->setDestination({1, 0, 1}));
+  EXPECT_EQ(a->remainingDistance(), 0.0f);
+  EXPECT_TRUE(world.loggedContains("NavMeshAgent on 'Loner': it cannot move: there is no navigation system"));
+}

@@ -16,6 +16,8 @@
 #include "engine/nav/register_nav.hpp"
 #include "engine/prefs/prefs_system.hpp"
 #include "engine/prefs/register_prefs.hpp"
+#include "engine/render/register_render.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/scene/scene_files.hpp"
 
 // One include and one call per engine subsystem, in dependency order.
@@ -39,6 +41,15 @@ void setupEngine(orca::Engine& engine, const Options& options) {
   orca::registerAnim();
   orca::loadAnimationFolder(options.contentDir);
   engine.addSystem(std::make_unique<orca::AnimSystem>());
+  // The renderer draws with the window's GL context (made before this runs); headless draws nothing.
+  orca::registerRender();
+  std::string renderError;
+  auto render = options.headless ? orca::RenderSystem::createHeadless() : orca::RenderSystem::createGL(renderError);
+  if (!render) {
+    orca::log("The renderer cannot start: " + renderError);
+    render = orca::RenderSystem::createHeadless();
+  }
+  engine.addSystem(std::move(render));
   // Input polls SDL's events (the one event pump) in window mode; headless runs take scripted
   // input only. Audio goes through SDL2_mixer with SDL's audio driver, or the null backend.
   orca::registerInput();

@@ -1,5 +1,6 @@
 #include "engine/anim/pose.hpp"
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -15,6 +16,8 @@ std::map<std::string, std::unique_ptr<AnimProperty>, std::less<>>& properties() 
 }
 
 quat scaled(quat q, float w) { return glm::dot(q, q) > 0 ? q * w : q; }
+bool finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finite(quat q) { return std::isfinite(q.w) && finite(vec3(q.x, q.y, q.z)); }
 
 }  // namespace
 
@@ -207,7 +210,9 @@ void Pose::foldSource() {
   float w = sourceWeight_;
   for (size_t i : sourceTouched_) {
     Channel& c = channels_[i];
-    if (c.srcStamp != stamp_ || w <= 0.0f) continue;
+    if (c.srcStamp != stamp_ || !(w > 0.0f)) continue;
+    // A motion fed a bad number (a NaN parameter) leaves the part where it was.
+    if (c.kind == Kind::Rotation ? !finite(c.srcRot) : !finite(c.src)) continue;
     c.srcStamp = -2;  // folded
     if (c.kind == Kind::Rotation) {
       quat q = glm::dot(c.sumRot, c.srcRot) < 0.0f ? -c.srcRot : c.srcRot;

@@ -32,7 +32,8 @@ vec3 halfExtents(const NavMeshAgent& a) {
   return {r, std::max(4.0f, a.height * 2.0f), r};
 }
 
-vec3 up(float y) { return {0.0f, y, 0.0f}; }
+// The agent's base offset as a lift above the mesh (none for a bad number).
+vec3 lift(const NavMeshAgent& a) { return {0.0f, std::isfinite(a.baseOffset) ? a.baseOffset : 0.0f, 0.0f}; }
 
 dtCrowdAgentParams paramsOf(const NavMeshAgent& a, float maxSpeed) {
   dtCrowdAgentParams p{};
@@ -104,7 +105,7 @@ size_t NavSystem::agentsOnMesh() const {
 void NavSystem::add(NavMeshAgent* a) {
   if (std::find(agents().begin(), agents().end(), a) == agents().end()) agents().push_back(a);
   if (g_current && g_current->crowd_ && a->slot_ < 0)
-    g_current->place(*a, a->transform().position() - up(a->baseOffset));
+    g_current->place(*a, a->transform().position() - lift(*a));
 }
 
 void NavSystem::remove(NavMeshAgent* a) {
@@ -181,7 +182,7 @@ std::vector<vec3> NavSystem::corners(const NavMeshAgent& a) const {
 void NavSystem::rebuildCrowd(int capacity, float maxRadius) {
   std::vector<std::pair<NavMeshAgent*, vec3>> at;
   for (NavMeshAgent* a : agents())
-    at.emplace_back(a, a->slot_ >= 0 ? view(*a).position : a->transform().position() - up(a->baseOffset));
+    at.emplace_back(a, a->slot_ >= 0 ? view(*a).position : a->transform().position() - lift(*a));
   for (NavMeshAgent* a : agents()) {
     a->slot_ = -1;
     maxRadius = std::max(maxRadius, a->radius);
@@ -224,7 +225,7 @@ bool NavSystem::place(NavMeshAgent& a, vec3 at) {
   a.slot_ = idx;
   float pushed[5] = {params.maxSpeed, a.acceleration, a.radius, a.height, a.isStopped ? 1.0f : 0.0f};
   std::copy(pushed, pushed + 5, a.pushed_);
-  a.written_ = on + up(a.baseOffset);
+  a.written_ = on + lift(a);
   if (a.updatePosition) {
     a.transform().setPosition(a.written_);
     a.written_ = a.transform().position();
@@ -243,7 +244,7 @@ void NavSystem::unplace(NavMeshAgent& a) {
 void NavSystem::prepare(NavMeshAgent& a) {
   vec3 now = a.transform().position();
   if (a.updatePosition && glm::distance(now, a.written_) > 1e-3f) {  // moved by someone else
-    if (!warp(a, now - up(a.baseOffset))) return;
+    if (!warp(a, now - lift(a))) return;
   }
   float top = a.isStopped ? 0.0f : a.brake_ >= 0.0f ? std::min(a.speed, a.brake_) : a.speed;
   float want[5] = {top, a.acceleration, a.radius, a.height, a.isStopped ? 1.0f : 0.0f};
@@ -260,11 +261,11 @@ void NavSystem::prepare(NavMeshAgent& a) {
 void NavSystem::finish(NavMeshAgent& a, float dt) {
   AgentView v = view(a);
   if (a.updatePosition) {
-    a.transform().setPosition(v.position + up(a.baseOffset));
+    a.transform().setPosition(v.position + lift(a));
     a.written_ = a.transform().position();
   }
   vec3 flat(v.velocity.x, 0.0f, v.velocity.z);
-  if (a.updateRotation && dt > 0.0f && glm::length(flat) > 0.05f) {
+  if (a.updateRotation && dt > 0.0f && glm::length(flat) > 0.05f && std::isfinite(a.angularSpeed)) {
     quat face = math::lookRotation(flat);
     a.transform().setRotation(math::rotateTowards(a.transform().rotation(), face, a.angularSpeed * dt));
   }

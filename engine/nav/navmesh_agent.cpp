@@ -1,6 +1,7 @@
 #include "engine/nav/navmesh_agent.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -11,7 +12,8 @@ namespace orca {
 
 namespace {
 constexpr float kInf = std::numeric_limits<float>::infinity();
-}
+bool finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+}  // namespace
 
 // Lifecycle.
 
@@ -29,6 +31,10 @@ bool NavMeshAgent::setDestination(vec3 target) {
   }
   if (!isActiveAndEnabled()) {
     problem("it cannot move while it is disabled or its object inactive");
+    return false;
+  }
+  if (!finite(target)) {
+    problem("its destination is not a finite point");
     return false;
   }
   const bool oldWants = wantsDestination_;
@@ -82,6 +88,10 @@ bool NavMeshAgent::warp(vec3 position) {
   NavSystem* s = NavSystem::current();
   if (!s || !isActiveAndEnabled()) {
     problem("it cannot be warped while it is disabled or there is no navigation system");
+    return false;
+  }
+  if (!finite(position)) {
+    problem("it cannot be warped to a point that is not finite");
     return false;
   }
   return s->warp(*this, position);

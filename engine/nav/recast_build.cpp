@@ -25,6 +25,22 @@ struct Freer {
 template <class T, void (*Free)(T*)>
 using Owned = std::unique_ptr<T, Freer<T, Free>>;
 
+// Settings with every value usable: a bad number (NaN, negative) takes its default.
+NavMeshSettings sane(NavMeshSettings s) {
+  const NavMeshSettings d;
+  auto fix = [](float& v, float def, float lo) {
+    if (!std::isfinite(v) || v < lo) v = def;
+  };
+  fix(s.agentRadius, d.agentRadius, 0.0f);
+  fix(s.agentHeight, d.agentHeight, 0.01f);
+  fix(s.agentClimb, d.agentClimb, 0.0f);
+  fix(s.agentSlope, d.agentSlope, 0.0f);
+  fix(s.cellSize, d.cellSize, 0.01f);
+  fix(s.cellHeight, d.cellHeight, 0.01f);
+  fix(s.minRegionArea, d.minRegionArea, 0.0f);
+  return s;
+}
+
 rcConfig configFor(const Geometry& g, const NavMeshSettings& s) {
   rcConfig c{};
   rcCalcBounds(g.vertices.data(), static_cast<int>(g.vertices.size() / 3), c.bmin, c.bmax);
@@ -97,7 +113,8 @@ bool makeTile(const rcConfig& c, const rcPolyMesh& pm, const rcPolyMeshDetail& d
 
 }  // namespace
 
-bool buildTile(const Geometry& g, const NavMeshSettings& s, NavMeshData& out, std::string& error) {
+bool buildTile(const Geometry& g, const NavMeshSettings& given, NavMeshData& out, std::string& error) {
+  const NavMeshSettings s = sane(given);
   const int nv = static_cast<int>(g.vertices.size() / 3), nt = static_cast<int>(g.triangles.size() / 3);
   if (nt == 0) {
     error = "no geometry";

@@ -3,10 +3,12 @@
 namespace orca {
 
 void describe_NavMeshAgent();
+void describe_NavMeshSource();
 void describe_NavMeshSurface();
 
 void registerNav() {
   describe_NavMeshAgent();
+  describe_NavMeshSource();
   describe_NavMeshSurface();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/anim/anim_assets.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/scene_files.hpp"
 #include "tests/engine/anim/anim_fixture.hpp"
 
 using namespace orca;
@@ -133,4 +134,37 @@ TEST_F(AnimAssets, TheContentFolderIsReadAndItsProblemsLogged) {
   EXPECT_TRUE(Assets::get<AnimatorController>("Door"));
   EXPECT_TRUE(loadAnimationFolder((dir / "nothing").string()));  // no folder: nothing to read
   fs::remove_all(dir);
+}
+
+TEST_F(AnimAssets, SceneFilesNameControllersAndClipsByAssetName) {
+  ASSERT_EQ(load(kDoor), "");
+  const char* scene = R"(
+objects:
+  - name: Door
+    components:
+      - {class: Animator, controller: Door, speed: 2, updateMode: UnscaledTime}
+    children:
+      - name: Hinge
+  - name: Lamp
+    components:
+      - {class: Animation, clip: Grow, clips: [Grow], playAutomatically: false}
+)";
+  Scene s("Test");
+  LoadErrors errors;
+  ASSERT_TRUE(loadSceneText(scene, "test.yaml", s, errors)) << (errors.empty() ? "" : errors[0].str());
+  auto* a = s.findPath("Door")->getComponent<Animator>();
+  ASSERT_TRUE(a && a->controller);
+  EXPECT_EQ(a->controller->name, "Door");
+  EXPECT_EQ(a->speed, 2.0f);
+  EXPECT_EQ(a->updateMode, AnimatorUpdateMode::UnscaledTime);
+  auto* anim = s.findPath("Lamp")->getComponent<Animation>();
+  ASSERT_TRUE(anim && anim->clip);
+  EXPECT_EQ(anim->clips.size(), 1u);
+
+  Scene bad("Bad");
+  LoadErrors problems;
+  EXPECT_FALSE(loadSceneText("objects: [{name: D, components: [{class: Animator, controller: Dor}]}]", "bad.yaml",
+                             bad, problems));
+  ASSERT_FALSE(problems.empty());
+  EXPECT_NE(problems[0].str().find("no controller named 'Dor'"), std::string::npos) << problems[0].str();
 }

@@ -159,3 +159,15 @@ TEST_F(MotionsTest, HigherLayersOverrideTheLowerByTheirWeight) {
   frames(1);
   EXPECT_NEAR(yaw(seg(0)), 0.0f, 0.01f);
 }
+
+TEST_F(MotionsTest, ABadParameterLeavesThePartWhereItWas) {
+  Motion m = motion("tailBeat", "Seg0", {{"amplitude", 10}});
+  m.parameter = "Forward";
+  hold(m, 0.25f, {param("Forward", AnimatorParameterType::Float)});
+  float before = yaw(seg(0));
+  anim->setFloat("Forward", std::nanf(""));
+  frames(2);
+  EXPECT_TRUE(std::isfinite(seg(0).localRotation().w));
+  EXPECT_NEAR(yaw(seg(0)), 0.0f, 0.01f);  // nothing written: back to its own pose
+  EXPECT_NE(before, 0.0f);
+}

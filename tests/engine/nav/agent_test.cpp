@@ -203,3 +203,22 @@ TEST_F(AgentTest, ManyAgentsAllFindRoomInTheCrowd) {
   all.back()->gameObject().setActive(false);
   EXPECT_EQ(nav->agentsOnMesh(), 149u);
 }
+
+TEST_F(AgentTest, BadNumbersAreRefusedAndNeverReachTheObject) {
+  const float nan = std::nanf("");
+  NavMeshAgent* a = agent("A", {-5, 0, -5});
+  frames(1);
+  EXPECT_FALSE(a->setDestination({nan, 0, 0}));
+  EXPECT_FALSE(a->warp({0, nan, 0}));
+  EXPECT_TRUE(a->setDestination({5, 0, -5}));
+  a->baseOffset = nan;
+  a->angularSpeed = nan;
+  a->speed = nan;
+  a->radius = nan;
+  frames(30);
+  vec3 p = a->transform().position();
+  EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+  EXPECT_TRUE(std::isfinite(a->transform().rotation().w));
+  EXPECT_TRUE(loggedContains("its destination is not a finite point"));
+  EXPECT_TRUE(loggedContains("it cannot be warped to a point that is not finite"));
+}

@@ -1,5 +1,4 @@
-// A small world for navigation tests: the navigation system, and boxes standing in for the
-// static colliders that register their geometry.
+// A small world for navigation tests: the navigation system, and boxes of geometry.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -8,19 +7,11 @@
 #include "engine/nav/nav_system.hpp"
 #include "engine/nav/navmesh_agent.hpp"
 #include "engine/nav/navmesh_builder.hpp"
+#include "engine/nav/navmesh_source.hpp"
 #include "engine/nav/register_nav.hpp"
 #include "tests/support/testing.hpp"
 
 namespace orca::testing {
-
-// What a static box collider does for navigation: its box while it is enabled.
-struct StaticBox : Component {
-  vec3 size{1.0f};
-  NavArea area = NavArea::Walkable;
-  NavSourceId id = 0;
-  void onEnable() override { id = NavMeshBuilder::addBox(transform().localToWorld(), vec3(0.0f), size, area); }
-  void onDisable() override { NavMeshBuilder::remove(id); }
-};
 
 struct NavFixture : ::testing::Test, EngineFixture {
   NavSystem* nav = nullptr;
@@ -33,7 +24,7 @@ struct NavFixture : ::testing::Test, EngineFixture {
     GameObject* o = make(name);
     o->setActive(false);
     o->transform().setPosition(center);
-    auto* b = o->addComponent<StaticBox>();
+    auto* b = o->addComponent<NavMeshSource>();
     b->area = area;
     b->size = size;
     o->setActive(true);

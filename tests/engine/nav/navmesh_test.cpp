@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "engine/nav/navmesh_surface.hpp"
 #include "tests/engine/nav/nav_fixture.hpp"
 
@@ -30,7 +33,7 @@ TEST_F(NavMeshTest, TheSameGeometryBuildsOnceAndALoadedSceneFindsItCached) {
   auto build = [](Scene& s) {
     GameObject* o = s.create("Floor");
     o->transform().setPosition({0, -0.1f, 0});
-    o->addComponent<StaticBox>()->size = {20, 0.2f, 20};
+    o->addComponent<NavMeshSource>()->size = {20, 0.2f, 20};
   };
   NavMeshBuilder::clearCache();
   engine.registerScene("Level", sceneFromCode(build));
@@ -68,7 +71,7 @@ TEST_F(NavMeshTest, MirroredGeometryIsStillWalkable) {
   o->setActive(false);
   o->transform().setLocalScale({-1, 1, 1});
   o->transform().setPosition({0, -0.1f, 0});
-  o->addComponent<StaticBox>()->size = {10, 0.2f, 10};
+  o->addComponent<NavMeshSource>()->size = {10, 0.2f, 10};
   o->setActive(true);
   frames(1);
   ASSERT_TRUE(nav->mesh());
@@ -110,4 +113,30 @@ TEST(NavWithoutSystem, AgentsSaySo) {
   EXPECT_FALSE(a->setDestination({1, 0, 1}));
   EXPECT_EQ(a->remainingDistance(), 0.0f);
   EXPECT_TRUE(world.loggedContains("NavMeshAgent on 'Loner': it cannot move: there is no navigation system"));
+}
+
+TEST_F(NavMeshTest, ASourceTakesItsObjectsPlaceAgainWhenRefreshed) {
+  floor();
+  GameObject* crate = box("Crate", {5, 1, 5}, {2, 2, 2}, NavArea::Obstacle);
+  frames(1);
+  EXPECT_FALSE(nav->mesh()->samplePosition({5, 0, 5}, 0.3f));
+  crate->transform().setPosition({-5, 1, -5});
+  frames(1);
+  EXPECT_FALSE(nav->mesh()->samplePosition({5, 0, 5}, 0.3f));  // static until refreshed
+  crate->getComponent<NavMeshSource>()->Refresh();
+  frames(1);
+  EXPECT_TRUE(nav->mesh()->samplePosition({5, 0, 5}, 0.3f));
+  EXPECT_FALSE(nav->mesh()->samplePosition({-5, 0, -5}, 0.3f));
+}
+
+TEST_F(NavMeshTest, BadSettingsFallBackToTheDefaults) {
+  floor();
+  NavMeshSettings bad;
+  bad.cellSize = std::nanf("");
+  bad.agentHeight = -3.0f;
+  bad.agentRadius = std::numeric_limits<float>::infinity();
+  NavMeshBuilder::setSettings(bad);
+  frames(1);
+  ASSERT_TRUE(nav->mesh());
+  EXPECT_TRUE(nav->mesh()->samplePosition({0, 0, 0}, 0.1f));
 }

@@ -16,9 +16,12 @@
 #include "engine/nav/register_nav.hpp"
 #include "engine/prefs/prefs_system.hpp"
 #include "engine/prefs/register_prefs.hpp"
+#include "engine/prefs/settings.hpp"
 #include "engine/render/register_render.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/scene/scene_files.hpp"
+#include "engine/services/register_services.hpp"
+#include "engine/services/services_setup.hpp"
 
 // One include and one call per engine subsystem, in dependency order.
 
@@ -65,6 +68,10 @@ void setupEngine(orca::Engine& engine, const Options& options) {
     audio = orca::makeNullAudio();
   }
   engine.addSystem(std::make_unique<orca::AudioSystem>(std::move(audio)));
+  // Services: the local test-advert provider (its card and banner drawn in window mode), the
+  // daily rewards and the built-in screen-fader template, set from the settings.
+  orca::registerServices();
+  orca::addServices(engine, orca::Settings::global(), !options.headless);
   // Scenes, templates and asset definitions from content/; scenes load from their files by name.
   orca::registerContent(engine, options.contentDir);
 }

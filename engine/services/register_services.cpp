@@ -1,6 +1,7 @@
 #include "engine/services/register_services.hpp"
 
 #include "engine/services/ads/advert_service.hpp"
+#include "engine/services/daily_reward_panel.hpp"
 #include "engine/services/drunk_effect.hpp"
 #include "engine/services/easing.hpp"
 #include "engine/services/scene_fader.hpp"
@@ -10,6 +11,7 @@ namespace orca {
 
 void registerServices() {
   describe_Adverts();
+  describe_DailyRewardPanel();
   describe_DrunkEffect();
   describe_Ease();
   describe_SceneFader();

@@ -41,12 +41,12 @@ Co SceneFader::change(std::string scene) {
 }
 
 ScreenFader& SceneFader::fader() {
-  ScreenFader* f = gameObject().getComponent<ScreenFader>();
+  ScreenFader* f = gameObject().getComponentInChildren<ScreenFader>();
   if (!f) {
-    f = gameObject().addComponent<ScreenFader>();
+    f = ScreenFader::create(&gameObject().transform(), kSortingOrder);
     f->amount = 0;
   }
-  f->fadeColor = fadeColor;
+  f->color = fadeColor;
   f->realTime = true;
   return *f;
 }

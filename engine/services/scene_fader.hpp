@@ -11,6 +11,9 @@ class ScreenFader;
 
 class SceneFader : public Component {
  public:
+  // Its cover draws over everything else on screen.
+  static constexpr int kSortingOrder = 30000;
+
   Color fadeColor{0, 0, 0, 1};
   float fadeSeconds = 1.0f;  // each way
 

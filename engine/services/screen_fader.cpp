@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/reflect/describe.hpp"
+#include "engine/services/ui_build.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace orca {
 namespace {
@@ -16,6 +19,11 @@ std::vector<ScreenFader*>& enabledFaders() {
   return v;
 }
 }  // namespace
+
+ScreenFader::ScreenFader() {
+  color = {0, 0, 0, 1};
+  raycastTarget = false;  // a fade never takes the pointer from what is under it
+}
 
 void ScreenFader::onEnable() { enabledFaders().push_back(this); }
 
@@ -34,19 +42,19 @@ void ScreenFader::clearQueue() {
   running_ = false;
 }
 
-std::vector<ScreenFader::Square> ScreenFader::squares(int width, int height) const {
+std::vector<ScreenFader::Square> ScreenFader::squares(float width, float height) const {
   std::vector<Square> out;
   if (width <= 0 || height <= 0 || amount <= 0) return out;
   const int cols = std::max(1, columns);
-  const float cell = static_cast<float>(width) / static_cast<float>(cols);
-  const int rows = std::max(1, static_cast<int>(std::ceil(static_cast<float>(height) / cell)));
+  const float cell = width / static_cast<float>(cols);
+  const int rows = std::max(1, static_cast<int>(std::ceil(height / cell - 1e-4f)));
   const float s = std::clamp(sweep, 0.0f, 0.95f);
   const float span = static_cast<float>(std::max(1, cols + rows - 2));
   for (int j = 0; j < rows; ++j) {
     for (int i = 0; i < cols; ++i) {
-      // Cells on whole pixels so that full squares meet without seams.
-      const float x0 = std::floor(i * cell), x1 = std::floor((i + 1) * cell);
-      const float y0 = std::floor(j * cell), y1 = std::floor((j + 1) * cell);
+      // Neighbours compute their shared edge the same way, so full squares meet without seams.
+      const float x0 = i * cell, x1 = (i + 1) * cell;
+      const float y0 = j * cell, y1 = std::min((j + 1) * cell, height);
       const float phase = static_cast<float>(i + j) / span;
       const float grown = std::clamp((amount - s * phase) / (1.0f - s), 0.0f, 1.0f);
       if (grown <= 0) continue;
@@ -55,6 +63,34 @@ std::vector<ScreenFader::Square> ScreenFader::squares(int width, int height) con
     }
   }
   return out;
+}
+
+void ScreenFader::populate(DrawList& out, const DrawContext& ctx) {
+  const Rect r = rectTransform().rect();
+  const Color c = drawColor(ctx.alpha);
+  for (const Square& s : squares(r.width, r.height))
+    addRectQuad(out, ctx, {r.x + s.min.x, r.yMax() - s.min.y - s.size.y, s.size.x, s.size.y}, {0, 0, 1, 1}, c,
+                nullptr, nullptr, &gameObject());
+}
+
+ScreenFader* ScreenFader::create(Transform* parent, int sortingOrder) {
+  GameObject* root = engine().createObject("ScreenFader", parent);
+  Canvas* canvas = root->addComponent<Canvas>();
+  canvas->sortingOrder = sortingOrder;
+  canvas->overrideSorting = true;
+  GameObject* cover = ui::stretched(root, "Cover");
+  return cover->addComponent<ScreenFader>();
+}
+
+const char* ScreenFader::templateText() {
+  return R"(name: ScreenFader
+components: [{class: Canvas, sortingOrder: 1000, overrideSorting: true}]
+children:
+  - name: Cover
+    components:
+      - {class: RectTransform, anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
+      - {class: ScreenFader, columns: 16, sweep: 0.6, amount: 1}
+)";
 }
 
 ScreenFader* ScreenFader::find() { return engine().findObjectOfType<ScreenFader>(); }
@@ -95,7 +131,7 @@ double ScreenFader::now() const {
 
 void describe_ScreenFader() {
   describe<ScreenFader>("ScreenFader")
-      .field<&ScreenFader::fadeColor>("fadeColor")
+      .base<Graphic>()
       .field<&ScreenFader::columns>("columns")
       .field<&ScreenFader::sweep>("sweep")
       .field<&ScreenFader::realTime>("realTime")

@@ -1,25 +1,28 @@
-// A full-screen cover in one colour that fades in (covers the screen) and out (clears it) over
-// seconds; requests queue and run one after another. It is drawn as a grid of squares that grow
-// from their centres, sweeping across the screen, until they meet.
+// A full-screen cover in its colour that fades in (covers the screen) and out (clears it) over
+// seconds; requests queue and run one after another. It draws as a grid of squares that grow
+// from their centres, sweeping from the top-left corner, until they meet. It is a UI graphic:
+// put it on a rectangle stretched over a canvas, or make the standard one with `create`.
 #pragma once
 #include <deque>
 #include <vector>
 
 #include "engine/core/engine.hpp"
+#include "engine/ui/graphic.hpp"
 
 namespace orca {
 
-class ScreenFader : public Component {
+class ScreenFader : public Graphic {
  public:
-  Color fadeColor{0, 0, 0, 1};
-  int columns = 16;          // squares across the screen; rows follow its shape
-  float sweep = 0.6f;        // 0: all squares grow together; towards 1: one corner leads
-  bool realTime = false;     // fade on real time instead of game time
-  float amount = 1.0f;       // 0 clear .. 1 covered; a new fader starts covered
+  ScreenFader();
 
-  void lateUpdate() override;
+  int columns = 16;       // squares across the screen; rows follow its shape
+  float sweep = 0.6f;     // 0: all squares grow together; towards 1: the top-left leads
+  bool realTime = false;  // fade on real time instead of game time
+  float amount = 1.0f;    // 0 clear .. 1 covered; a new fader starts covered
+
   void onEnable() override;
   void onDisable() override;
+  void lateUpdate() override;
 
   // Covers the screen over `seconds`, after the requests before it.
   void fadeIn(float seconds);
@@ -30,18 +33,27 @@ class ScreenFader : public Component {
 
   bool busy() const { return !queue_.empty(); }
   size_t pending() const { return queue_.size(); }
-  // One square of the cover, in pixels from the screen's top-left corner.
+
+  // One square of the cover, from the top-left corner of the area covered.
   struct Square {
     vec2 min;
     vec2 size;
   };
-  // The squares that cover the screen at the current amount.
-  std::vector<Square> squares(int width, int height) const;
+  // The squares that cover an area of that size at the current amount.
+  std::vector<Square> squares(float width, float height) const;
+  void populate(DrawList& out, const DrawContext& ctx) override;
 
   // The first fader in the scene, or null.
   static ScreenFader* find();
-  // Every enabled fader on an active object, in the order they were enabled (for drawing).
+  // Every enabled fader on an active object, in the order they were enabled.
   static const std::vector<ScreenFader*>& enabled();
+  // The standard fader: a canvas drawn over the other canvases (sort order `sortingOrder`)
+  // holding a cover stretched over the screen. Returns the cover's fader.
+  static ScreenFader* create(Transform* parent = nullptr, int sortingOrder = 1000);
+  // The same as a template file would give it, for the template store (the app adds it under
+  // the name kTemplate; a content file of that name takes its place).
+  static constexpr const char* kTemplate = "ScreenFader";
+  static const char* templateText();
 
  private:
   struct Request {

@@ -1,5 +1,6 @@
 // Puts the services in place as the app starts: the local test-advert provider as the engine's
-// advert service and the daily rewards, both from the settings.
+// advert service (with its card and banner on screen in window mode), the daily rewards, both
+// from the settings, and the built-in screen-fader template.
 #pragma once
 
 namespace orca {

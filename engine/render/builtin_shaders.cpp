@@ -145,6 +145,57 @@ uniform sampler2D _MainTex;
 void main() { fragColor = texture(_MainTex, v_UV) * v_Color; }
 )";
 
+const char* kShaftsBright = R"(
+in vec2 v_UV;
+uniform sampler2D _MainTex;
+uniform vec4 _SunPosition;  // viewport x, y; aspect; maximum radius
+uniform vec4 _SunThreshold;
+void main() {
+  vec3 c = texture(_MainTex, v_UV).rgb;
+  float bright = dot(max(c - _SunThreshold.rgb, vec3(0.0)), vec3(1.0));
+  vec2 d = (v_UV - _SunPosition.xy) * vec2(_SunPosition.z, 1.0);
+  float falloff = clamp(_SunPosition.w - length(d), 0.0, 1.0);
+  fragColor = vec4(vec3(bright * falloff), 1.0);
+}
+)";
+
+const char* kShaftsBlur = R"(
+in vec2 v_UV;
+uniform sampler2D _MainTex;
+uniform vec4 _SunPosition;
+uniform float _BlurRadius;
+void main() {
+  vec2 stepToSun = (_SunPosition.xy - v_UV) * clamp(_BlurRadius, 0.0, 1.0) / 6.0;
+  vec2 uv = v_UV;
+  vec4 sum = vec4(0.0);
+  for (int i = 0; i < 6; ++i) {
+    sum += texture(_MainTex, uv);
+    uv += stepToSun;
+  }
+  fragColor = sum / 6.0;
+}
+)";
+
+const char* kShaftsComposite = R"(
+in vec2 v_UV;
+uniform sampler2D _MainTex;
+uniform sampler2D _ShaftsTex;
+uniform vec4 _SunColor;
+uniform float _Intensity;
+uniform float _BlendMode;  // 0 screen, 1 add
+void main() {
+  vec4 c = texture(_MainTex, v_UV);
+  vec3 s = clamp(texture(_ShaftsTex, v_UV).rgb * _SunColor.rgb * _Intensity, 0.0, 1.0);
+  vec3 screen = 1.0 - (1.0 - c.rgb) * (1.0 - s);
+  fragColor = vec4(_BlendMode > 0.5 ? min(c.rgb + s, vec3(1.0)) : screen, c.a);
+}
+)";
+
+const char* kSimpleClear = R"(
+uniform vec4 _Color;
+void main() { fragColor = _Color; }
+)";
+
 vec4 rgba(float r, float g, float b, float a = 1) { return {r, g, b, a}; }
 
 ShaderSource mesh(const char* name, const char* body, std::map<std::string, ShaderValue, std::less<>> defaults) {
@@ -226,6 +277,14 @@ const std::vector<ShaderSource>& builtinShaders() {
     v.push_back(sky);
     v.push_back(pass("Hidden/Blit", Shader::fullScreenVertex(), kBlit));
     v.push_back(pass("Hidden/Invert", Shader::fullScreenVertex(), kInvert));
+    v.push_back(pass("Hidden/SunShaftsBrightPass", Shader::fullScreenVertex(), kShaftsBright));
+    v.push_back(pass("Hidden/SunShaftsRadialBlur", Shader::fullScreenVertex(), kShaftsBlur));
+    ShaderSource composite = pass("Hidden/SunShaftsComposite", Shader::fullScreenVertex(), kShaftsComposite);
+    composite.defaults = {{"_SunColor", rgba(1, 1, 1)}, {"_Intensity", 1.15f}, {"_BlendMode", 0.0f}, {"_ShaftsTex", Texture::black()}};
+    v.push_back(composite);
+    ShaderSource clear = pass("Hidden/SimpleClear", Shader::fullScreenVertex(), kSimpleClear);
+    clear.defaults = {{"_Color", rgba(0, 0, 0, 0)}};
+    v.push_back(clear);
 
     ShaderSource sprite = pass("UI/Default", kSpriteVertex, kSpriteFragment);
     sprite.blend = BlendMode::Alpha;

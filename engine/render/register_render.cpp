@@ -11,6 +11,7 @@ void describe_MeshFilter();
 void describe_MeshRenderer();
 void describe_ParticleSystem();
 void describe_SceneRenderSettings();
+void describe_SunShafts();
 
 void registerRender() {
   describe_Camera();
@@ -20,6 +21,7 @@ void registerRender() {
   describe_MeshRenderer();
   describe_ParticleSystem();
   describe_SceneRenderSettings();
+  describe_SunShafts();
   registerRenderAssets();
 }
 

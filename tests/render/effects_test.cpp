@@ -9,6 +9,7 @@
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_settings.hpp"
+#include "engine/render/sun_shafts.hpp"
 #include "tests/render/gl_fixture.hpp"
 
 using namespace orca;
@@ -168,4 +169,28 @@ TEST_F(Effects, GlobalMatricesReachEveryShaderThatDeclaresThem) {
   EXPECT_TRUE(colorNear(centre(), {1, 0, 1, 1}));
   Shader::clearGlobals();
   Shader::remove("Test/GlobalMatrix");
+}
+
+TEST_F(Effects, SunShaftsBrightenAroundTheLightPointOnlyWhileItIsAhead) {
+  Camera* cam = camera({0, 0, 0}, {0.05f, 0.05f, 0.2f, 1});
+  cube({0, 0, 20}, kWhite, 2);
+  GameObject* light = engine_->createObject("SunShaftTarget");
+  light->transform().setPosition({0, 0, 20});
+  const Image plain = frame();
+  auto* shafts = cam->gameObject().addComponent<SunShafts>();
+  shafts->sunTransform = light;
+  shafts->sunShaftIntensity = 5;
+  auto brightness = [](Color c) { return c.r + c.g + c.b; };
+  for (ShaftsScreenBlendMode mode : {ShaftsScreenBlendMode::Screen, ShaftsScreenBlendMode::Add}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    shafts->screenBlendMode = mode;
+    Image lit = frame();
+    // Beside the cube, towards the edge: the shafts reach there.
+    int x = kWidth / 2 + 14, y = kHeight / 2;
+    EXPECT_GT(brightness(lit.pixel(x, y)), brightness(plain.pixel(x, y)) + 0.1f);
+    EXPECT_TRUE(colorNear(lit.pixel(2, 2), plain.pixel(2, 2), 2.0f / 255));  // far corner untouched
+  }
+  light->transform().setPosition({0, 0, -20});  // behind the camera
+  Image behind = frame();
+  EXPECT_EQ(behind.rgba, plain.rgba);
 }

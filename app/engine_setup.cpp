@@ -22,6 +22,8 @@
 #include "engine/scene/scene_files.hpp"
 #include "engine/services/register_services.hpp"
 #include "engine/services/services_setup.hpp"
+#include "engine/ui/register_ui.hpp"
+#include "engine/ui/ui_setup.hpp"
 
 // One include and one call per engine subsystem, in dependency order.
 
@@ -68,6 +70,10 @@ void setupEngine(orca::Engine& engine, const Options& options) {
     audio = orca::makeNullAudio();
   }
   engine.addSystem(std::make_unique<orca::AudioSystem>(std::move(audio)));
+  // The UI: its event system reads the pointer and typing from input; in window mode the
+  // canvases and immediate-mode GUI draw over the cameras, and F1 opens the developer overlay.
+  orca::registerUi();
+  orca::setupUi(engine, options.headless);
   // Services: the local test-advert provider (its card and banner drawn in window mode), the
   // daily rewards and the built-in screen-fader template, set from the settings.
   orca::registerServices();

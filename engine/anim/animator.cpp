@@ -78,10 +78,12 @@ void Animator::crossFade(std::string_view state, float seconds, int layer, float
   int l = resolveLayer(state, layer);
   if (l < 0) return;
   Layer& L = layers_[l];
+  const int target = controller->stateIndex(l, state);
+  if (L.fading && L.next.state == target) return;  // already on its way there (asked every frame)
   // Interrupting a fade: go on from whichever state shows more.
   if (L.fading && L.fadeElapsed * 2.0f >= L.fade) L.current = L.next;
   L.fading = false;
-  start(l, controller->stateIndex(l, state), normalizedTime, seconds);
+  start(l, target, normalizedTime, seconds);
 }
 
 AnimatorStateInfo Animator::getCurrentStateInfo(int layer) const {

@@ -52,7 +52,9 @@ class Animator : public Component {
   // Plays the state at once from `normalizedTime` (3 is three loops in; past the end of a
   // non-looping state it shows its end pose), ending any cross-fade on that layer.
   void play(std::string_view state, int layer = -1, float normalizedTime = 0.0f);
-  // Fades from what the layer plays to the state over `seconds` of the animator's clock.
+  // Fades from what the layer plays to the state over `seconds` of the animator's clock (from
+  // the state to a fresh start of itself when it is already playing). Asking again for the
+  // state a fade is heading to changes nothing.
   void crossFade(std::string_view state, float seconds, int layer = -1, float normalizedTime = 0.0f);
   // During a cross-fade the current state is the one fading out; the next is the one coming.
   AnimatorStateInfo getCurrentStateInfo(int layer) const;

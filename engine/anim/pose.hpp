@@ -49,7 +49,6 @@ class Pose {
   // Writes the parts. Parts nothing wrote this update go back to where they would be
   // without the animation when `restoreUntouched`, or keep their pose otherwise.
   void apply(bool restoreUntouched);
-  size_t channelCount() const { return channels_.size(); }
 
  private:
   enum class Kind : uint8_t { Position, Rotation, Scale, Property };

@@ -80,6 +80,28 @@ TEST_F(AnimatorTest, CrossFadeEndsInTheTargetStateAfterItsTime) {
   EXPECT_NEAR(anim->getCurrentStateInfo(0).normalizedTime, 0.26f, 0.03f);
 }
 
+TEST_F(AnimatorTest, AskingAgainDuringACrossFadeDoesNotRestartIt) {
+  anim->crossFade("run", 0.25f);
+  int frame = 1;
+  for (frames(1); anim->isInTransition(0) && frame < 60; ++frame) {
+    anim->crossFade("run", 0.25f);
+    frames(1);
+  }
+  EXPECT_EQ(current(), "run");
+  EXPECT_NEAR(frame, 15, 1);  // 0.25 s
+  EXPECT_NEAR(anim->getCurrentStateInfo(0).normalizedTime, 0.25f, 0.03f);
+}
+
+TEST_F(AnimatorTest, CrossFadeToThePlayingStateStartsItAgain) {
+  anim->play("attack");
+  seconds(0.2);
+  anim->crossFade("attack", 0.1f);
+  EXPECT_TRUE(anim->isInTransition(0));
+  seconds(0.12);
+  EXPECT_EQ(current(), "attack");
+  EXPECT_NEAR(anim->getCurrentStateInfo(0).normalizedTime, 0.24f, 0.05f);  // 0.12 s of a 0.5 s state
+}
+
 TEST_F(AnimatorTest, PlayingEndsACrossFadeAtOnce) {
   anim->crossFade("run", 1.0f);
   frames(2);

@@ -1,0 +1,13 @@
+#include "game/audio/register_audio.hpp"
+
+#include "game/audio/AudioManager.hpp"
+#include "game/audio/SoundManager.hpp"
+
+namespace game {
+
+void register_audio() {
+  describe_AudioManager();
+  describe_SoundManager();
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/level/register_level.hpp"
+
+#include "game/level/CutSceneType.hpp"
+#include "game/level/GameManager.hpp"
+#include "game/level/HUD_PopupManager.hpp"
+#include "game/level/LevelManager.hpp"
+#include "game/level/LevelStartCutscene.hpp"
+#include "game/level/ObjectiveManager.hpp"
+#include "game/level/Objectives.hpp"
+#include "game/level/PlayerState.hpp"
+
+namespace game {
+
+// Enumerations and records first: the component fields that use them name their types.
+void register_level() {
+  describe_CutSceneType();
+  describe_Objectives();
+  describe_PlayerState();
+  describe_GameManager();
+  describe_HUD_PopupManager();
+  describe_LevelManager();
+  describe_LevelStartCutscene();
+  describe_ObjectiveManager();
+}
+
+}  // namespace game

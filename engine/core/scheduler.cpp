@@ -11,7 +11,10 @@
 namespace orca {
 namespace {
 Scheduler* g_current = nullptr;
-constexpr double kEpsilon = 1e-9;  // summed frame deltas may fall a hair short of a wait
+// Summed frame deltas may fall a hair short of a wait: float deltas carry about 1e-9 s of
+// rounding each (five frames of 0.01 s come to 1.9e-9 s less than a wait of 0.05 s), far below
+// any frame's length.
+constexpr double kEpsilon = 1e-6;
 }  // namespace
 
 Scheduler::Scheduler() : previous_(g_current) {

@@ -92,6 +92,26 @@ INSTANTIATE_TEST_SUITE_P(Scales, GameWaitScale,
                          ::testing::Values(ScaleCase{1.0f, true, 1.0}, ScaleCase{0.5f, true, 1.0},
                                            ScaleCase{0.0f, false, 0}));
 
+// A wait as long as a whole number of frames ends on that frame, however the float deltas
+// round: 40 waits of 0.05 s at 0.01 s a frame take 200 frames, not 240.
+TEST_F(Sequences, WaitsOfWholeFramesDoNotDrift) {
+  struct Steps : Component {
+    int done = 0;
+    Co run() {
+      for (int i = 0; i < 40; ++i) {
+        co_await waitSeconds(0.05f);
+        ++done;
+      }
+    }
+  };
+  auto* s = make("steps")->addComponent<Steps>();
+  s->startSequence(s->run());
+  frames(199, 0.01f);
+  EXPECT_EQ(s->done, 39);
+  frames(1, 0.01f);
+  EXPECT_EQ(s->done, 40);
+}
+
 TEST_F(Sequences, RealTimeWaitRunsAtTimeScaleZero) {
   engine.time.timeScale = 0;
   w->startSequence(w->waitReal(0.5f));

@@ -1,7 +1,7 @@
 // The OpenGL frame: per camera it binds the target, sets the frame uniforms, clears to the
 // sky or a colour, draws opaque meshes sorted by queue, shader, material and mesh, then
 // transparent meshes, lines and particles back to front, then debug lines, and runs the
-// camera's full-screen passes. Also blits, clears and 2D batches.
+// camera's full-screen passes (gl_passes.cpp).
 #include <algorithm>
 
 #include "engine/core/engine.hpp"
@@ -264,61 +264,6 @@ void GlRenderer::renderCamera(Camera& cam) {
   drawDebugLines();
   ++stats_->cameras;
   if (passes) runPasses(cam, std::move(scene), target);
-}
-
-void GlRenderer::runPasses(Camera& cam, std::shared_ptr<RenderTexture> src, RenderTexture* target) {
-  const int w = src->width(), h = src->height();
-  for (size_t i = 0; i < cam.gameObject().components().size(); ++i) {
-    auto* e = dynamic_cast<ImageEffect*>(cam.gameObject().components()[i].get());
-    if (!e || !e->isActiveAndEnabled()) continue;
-    auto dst = RenderTexture::getTemporary(w, h, false);
-    if (Engine::exists()) engine().call(e, "onRenderImage", [&] { e->onRenderImage(*src, *dst); });
-    else e->onRenderImage(*src, *dst);
-    ++stats_->passes;
-    RenderTexture::releaseTemporary(src);
-    src = std::move(dst);
-  }
-  blit(src.get(), target, *blitMaterial_);
-  RenderTexture::releaseTemporary(src);
-}
-
-void GlRenderer::blit(const Texture* source, RenderTexture* target, Material& material) {
-  if (source && target && static_cast<const Texture*>(target) == source) {
-    if (!warned_["blit-self/" + material.name]++)
-      log("Graphics.blit: the source and destination are the same render texture ('" + target->name + "'); skipped");
-    return;
-  }
-  GLuint tex = source ? textureId(*source) : 0;
-  bindTarget(target);
-  Program& p = useProgram(*material.shader());
-  applyState(material.shader()->source());
-  applyMaterial(p, material, tex);
-  boundMaterial_ = nullptr;
-  glBindVertexArray(emptyVao_);
-  boundVao_ = emptyVao_;
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  if (stats_) ++stats_->drawCalls;
-}
-
-void GlRenderer::clear(RenderTexture* target, Color c, bool depth) {
-  bindTarget(target);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  state_.depthWrite = 1;
-  glClearColor(c.r, c.g, c.b, c.a);
-  glClear(GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0));
-}
-
-void GlRenderer::beginOverlays() {
-  bindTarget(nullptr);
-  frame_.screen = {static_cast<float>(screenW_), static_cast<float>(screenH_), 1.0f / screenW_, 1.0f / screenH_};
-  ++frame_.stamp;
-  ShaderSource overlay;
-  overlay.blend = BlendMode::Alpha;
-  overlay.cull = CullMode::Off;
-  overlay.depthTest = false;
-  overlay.depthWrite = false;
-  applyState(overlay);
 }
 
 }  // namespace orca

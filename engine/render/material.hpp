@@ -36,7 +36,8 @@ class Material : public Asset {
   void setVector(std::string_view name, vec4 v);
   void setTexture(std::string_view name, std::shared_ptr<Texture> t);
   void setMatrix(std::string_view name, const mat4& m);
-  // Reads return the stored value, or zero / white-less defaults when the property is unset.
+  // Reads return the stored value; an unset property, or one of another type, reads as zero
+  // (a matrix as identity, a texture as none).
   float getFloat(std::string_view name) const;
   Color getColor(std::string_view name) const;
   vec4 getVector(std::string_view name) const;

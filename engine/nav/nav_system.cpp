@@ -90,10 +90,11 @@ void NavSystem::refresh() {
   builtGeneration_ = NavMeshBuilder::generation();
   auto data = NavMeshBuilder::build();
   if (mesh_ && data && mesh_->data().hash == data->hash) return;  // the same mesh again
+  auto at = positions();
   for (NavMeshAgent* a : agents()) a->slot_ = -1;
   crowd_.reset();
   mesh_ = NavMesh::create(std::move(data));
-  if (mesh_) rebuildCrowd(kFirstCapacity, 2.0f);
+  if (mesh_) rebuildCrowd(kFirstCapacity, 2.0f, at);
 }
 
 size_t NavSystem::agentsOnMesh() const {
@@ -104,7 +105,8 @@ size_t NavSystem::agentsOnMesh() const {
 
 void NavSystem::add(NavMeshAgent* a) {
   if (std::find(agents().begin(), agents().end(), a) == agents().end()) agents().push_back(a);
-  if (g_current && g_current->crowd_ && a->slot_ < 0)
+  // While a scene is being swapped the mesh is out of date: the agent waits for the new one.
+  if (g_current && g_current->crowd_ && g_current->upToDate() && a->slot_ < 0)
     g_current->place(*a, a->transform().position() - lift(*a));
 }
 
@@ -179,10 +181,15 @@ std::vector<vec3> NavSystem::corners(const NavMeshAgent& a) const {
 
 // Helpers.
 
-void NavSystem::rebuildCrowd(int capacity, float maxRadius) {
+std::vector<std::pair<NavMeshAgent*, vec3>> NavSystem::positions() const {
   std::vector<std::pair<NavMeshAgent*, vec3>> at;
   for (NavMeshAgent* a : agents())
     at.emplace_back(a, a->slot_ >= 0 ? view(*a).position : a->transform().position() - lift(*a));
+  return at;
+}
+
+void NavSystem::rebuildCrowd(int capacity, float maxRadius, std::vector<std::pair<NavMeshAgent*, vec3>> at) {
+  if (at.empty()) at = positions();
   for (NavMeshAgent* a : agents()) {
     a->slot_ = -1;
     maxRadius = std::max(maxRadius, a->radius);

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -53,7 +54,10 @@ class NavSystem : public System {
 
  private:
   struct Crowd;
-  void rebuildCrowd(int capacity, float maxRadius);
+  // Where every agent is: on the mesh when placed, else below its object.
+  std::vector<std::pair<NavMeshAgent*, vec3>> positions() const;
+  // A new crowd that takes every agent again, at `at` (or where they are).
+  void rebuildCrowd(int capacity, float maxRadius, std::vector<std::pair<NavMeshAgent*, vec3>> at = {});
   bool place(NavMeshAgent& a, vec3 at);
   void unplace(NavMeshAgent& a);
   void prepare(NavMeshAgent& a);

@@ -140,3 +140,24 @@ TEST_F(NavMeshTest, BadSettingsFallBackToTheDefaults) {
   ASSERT_TRUE(nav->mesh());
   EXPECT_TRUE(nav->mesh()->samplePosition({0, 0, 0}, 0.1f));
 }
+
+TEST_F(NavMeshTest, AgentsOfANewSceneWaitForItsMesh) {
+  auto level = [](float height) {
+    return sceneFromCode([height](Scene& s) {
+      GameObject* floor = s.create("Floor");
+      floor->transform().setPosition({0, height - 0.1f, 0});
+      floor->addComponent<NavMeshSource>()->size = {20, 0.2f, 20};
+      GameObject* walker = s.create("Walker");
+      walker->transform().setPosition({3, height, 3});
+      walker->addComponent<NavMeshAgent>();
+    });
+  };
+  engine.registerScene("Low", level(0.0f));
+  engine.registerScene("High", level(6.0f));
+  ASSERT_TRUE(engine.loadSceneNow("Low"));
+  ASSERT_TRUE(engine.loadSceneNow("High"));  // the low mesh is still there while it loads
+  auto* a = engine.find("Walker")->getComponent<NavMeshAgent>();
+  EXPECT_TRUE(a->isOnNavMesh());
+  EXPECT_NEAR(a->transform().position().y, 6.0f, 0.06f);
+  EXPECT_TRUE(logged().empty());
+}

@@ -57,6 +57,7 @@ class DevOverlay {
   void draw(int width, int height) {
     Engine& e = Engine::get();
     times_[next_++ % times_.size()] = e.time.unscaledDeltaTime * 1000.0f;
+    filled_ = std::min(filled_ + 1, times_.size());
     if (Input::getKeyDown(KeyCode::F1)) shown_ = !shown_;
     if (!shown_) return;
     ImGui::SetCurrentContext(ctx_);
@@ -227,8 +228,8 @@ class DevOverlay {
     ImGui::SetNextWindowSize({300, 140}, ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Frame times")) {
       float sum = 0, worst = 0;
-      for (float t : times_) sum += t, worst = std::max(worst, t);
-      float avg = sum / static_cast<float>(times_.size());
+      for (size_t i = 0; i < filled_; ++i) sum += times_[i], worst = std::max(worst, times_[i]);
+      float avg = filled_ ? sum / static_cast<float>(filled_) : 0.0f;
       ImGui::Text("%.2f ms average (%.0f fps), %.2f ms worst", avg, avg > 0 ? 1000.0f / avg : 0.0f, worst);
       ImGui::PlotLines("##times", times_.data(), static_cast<int>(times_.size()), static_cast<int>(next_ % times_.size()),
                        nullptr, 0.0f, std::max(33.3f, worst), {280, 60});
@@ -241,6 +242,7 @@ class DevOverlay {
   Ref<GameObject> selected_;
   std::array<float, 240> times_{};
   size_t next_ = 0;
+  size_t filled_ = 0;
   size_t lastLines_ = 0;
 };
 

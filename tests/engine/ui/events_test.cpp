@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input_system.hpp"
 #include "engine/reflect/describe.hpp"
+#include "engine/ui/engine_ui_input.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/ui/pointer_event.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
 
@@ -210,4 +213,36 @@ TEST_F(Events, RaycastListsHitsTopMostFirst) {
   EXPECT_EQ(hits[0].object->name, "Over");
   EXPECT_EQ(hits[1].object->name, "Under");
   EXPECT_TRUE(events->raycastAll({10, 10}).empty());
+}
+
+TEST_F(Events, TheEngineInputDrivesTheUiMouseTouchesAndTyping) {
+  InputSystem& input = InputSystem::ensure(engine);
+  events->setInput(makeEngineUiInput());
+  int mouse = 0, touch = 0;
+  GameObject* c = canvas("Canvas");
+  button(c, "Mouse", {-400, 0}, {200, 200}, &mouse);
+  button(c, "Touch", {400, 0}, {200, 200}, &touch);
+  GameObject* field = image(c, "Name", {0, 300}, {400, 60});
+  InputField* f = field->addComponent<InputField>();
+  frames(1);
+
+  input.scripted().click({560, 540});
+  frames(3);
+  EXPECT_EQ(mouse, 1);
+  input.scripted().touchBegin(7, {1360, 540});
+  input.scripted().touchEnd(7, {1360, 540}, 1);
+  frames(3);
+  EXPECT_EQ(touch, 1);
+  EXPECT_EQ(mouse, 1);  // the finger did not also click as the mouse
+
+  input.scripted().click({960, 840});
+  frames(3);
+  ASSERT_TRUE(f->isFocused());
+  input.scripted().type("Orcas");
+  input.scripted().tap(KeyCode::Backspace);
+  frames(3);
+  EXPECT_EQ(f->text(), "Orca");
+  input.scripted().tap(KeyCode::Return);
+  frames(3);
+  EXPECT_FALSE(f->isFocused());
 }

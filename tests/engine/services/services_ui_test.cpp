@@ -10,11 +10,14 @@
 #include "engine/services/daily_rewards.hpp"
 #include "engine/services/register_services.hpp"
 #include "engine/services/screen_fader.hpp"
+#include "engine/services/tween.hpp"
+#include "engine/services/ui_build.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_draw.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/register_ui.hpp"
 #include "engine/ui/text.hpp"
 #include "tests/support/testing.hpp"
@@ -163,4 +166,19 @@ TEST_F(ServicesUi, TheBuiltInTemplateMakesACoveredFaderThatClears) {
   seconds(1.1);
   EXPECT_EQ(quadsFrom(&fader->gameObject()), 0u);
   Templates::clear();
+}
+
+TEST_F(ServicesUi, TweensMoveAndScaleTheToolkitsRectangles) {
+  GameObject* canvas = make("Canvas");
+  canvas->addComponent<Canvas>();
+  Image* panel = ui::image(canvas, "Popup", {-820, 0}, {400, 300}, {1, 1, 1, 1});
+  RectTransform* r = RectTransform::of(panel->gameObject());
+  Tween::moveAnchored(*r, {0, 0}, 0.5f, {.snap = true});
+  Tween::scale(*r, {0, 0, 0}, 1.0f);
+  seconds(0.5);
+  EXPECT_EQ(r->anchoredPosition, vec2(0, 0));
+  EXPECT_NEAR(r->scale.x, 0.5f, 1e-3);
+  seconds(0.5);
+  EXPECT_EQ(r->scale, vec3(0));
+  EXPECT_NEAR(uiScreenRect(panel->gameObject())->width, 0.0f, 1e-3);
 }

@@ -18,7 +18,7 @@ constexpr float kScreenshotDelta = 1.0f / 60.0f;
 
 bool writeScreenshot(const orca::RenderSystem& render, const std::string& path) {
   std::string error;
-  orca::Image img = render.readScreen();
+  orca::Picture img = render.readScreen();
   if (!img.writePng(path, error)) {
     std::fprintf(stderr, "orca: screenshot failed: %s\n", error.c_str());
     return false;

@@ -72,8 +72,8 @@ void GlRenderer::beginOverlays() {
 // ---- reading back -----------------------------------------------------------------------
 
 namespace {
-Image readBound(int w, int h, bool opaque) {
-  Image img;
+Picture readBound(int w, int h, bool opaque) {
+  Picture img;
   img.width = w;
   img.height = h;
   std::vector<uint8_t> raw(static_cast<size_t>(w) * h * 4);
@@ -89,15 +89,15 @@ Image readBound(int w, int h, bool opaque) {
 }
 }  // namespace
 
-Image GlRenderer::readScreen() const {
+Picture GlRenderer::readScreen() const {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return readBound(screenW_, screenH_, true);
 }
 
-Image GlRenderer::readPixels(const RenderTexture& rt) const {
+Picture GlRenderer::readPixels(const RenderTexture& rt) const {
   auto* self = const_cast<GlRenderer*>(this);
   glBindFramebuffer(GL_FRAMEBUFFER, self->framebuffer(const_cast<RenderTexture&>(rt)));
-  Image img = readBound(rt.width(), rt.height(), false);
+  Picture img = readBound(rt.width(), rt.height(), false);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return img;
 }

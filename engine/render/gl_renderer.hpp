@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/image.hpp"
+#include "engine/render/picture.hpp"
 #include "engine/render/render_geometry.hpp"
 #include "engine/render/shader.hpp"
 #include "engine/render/sprite_batch.hpp"
@@ -33,8 +33,8 @@ class GlRenderer {
   void beginFrame(int width, int height, FrameStats& stats);
   void renderCamera(Camera& camera);
   void beginOverlays();
-  Image readScreen() const;
-  Image readPixels(const RenderTexture& rt) const;
+  Picture readScreen() const;
+  Picture readPixels(const RenderTexture& rt) const;
 
   // Draws a full-screen triangle into `target` (null: the window) with `material`, its
   // "_MainTex" replaced by `source` when given.

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/render/image.hpp"
+#include "engine/render/picture.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_generators.hpp"
 #include "engine/render/texture.hpp"

@@ -62,7 +62,7 @@ void RenderSystem::render() {
   }
   if (!screenshotPath_.empty()) {
     std::string error;
-    Image img = gl_->readScreen();
+    Picture img = gl_->readScreen();
     if (img.writePng(screenshotPath_, error)) log("Screenshot written to " + screenshotPath_);
     else log("Screenshot failed: " + error);
     screenshotPath_.clear();
@@ -80,9 +80,9 @@ void RenderSystem::sceneActivated(Scene&) {
   if (auto* s = engine().findObjectOfType<SceneRenderSettings>()) s->apply();
 }
 
-Image RenderSystem::readScreen() const { return gl_ ? gl_->readScreen() : Image{}; }
+Picture RenderSystem::readScreen() const { return gl_ ? gl_->readScreen() : Picture{}; }
 
-Image RenderSystem::readPixels(const RenderTexture& rt) const { return gl_ ? gl_->readPixels(rt) : Image{}; }
+Picture RenderSystem::readPixels(const RenderTexture& rt) const { return gl_ ? gl_->readPixels(rt) : Picture{}; }
 
 std::vector<std::string> RenderSystem::compileShaders() { return gl_ ? gl_->compileAll() : std::vector<std::string>{}; }
 

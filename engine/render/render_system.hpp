@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/system.hpp"
-#include "engine/render/image.hpp"
+#include "engine/render/picture.hpp"
 
 namespace orca {
 
@@ -49,9 +49,9 @@ class RenderSystem : public System {
   void removeOverlay(int id);
 
   // Reads back the picture of the last rendered frame (empty when headless).
-  Image readScreen() const;
+  Picture readScreen() const;
   // Reads back a render texture's colour (empty when headless).
-  Image readPixels(const RenderTexture& rt) const;
+  Picture readPixels(const RenderTexture& rt) const;
   // Writes the frame after the next render to a PNG; the result is logged.
   void requestScreenshot(std::string path);
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/core/log.hpp"
-#include "engine/render/image.hpp"
+#include "engine/render/picture.hpp"
 
 namespace orca {
 
@@ -29,14 +29,14 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::span<co
   return t;
 }
 
-std::shared_ptr<Texture> Texture::fromImage(const Image& image, std::string name) {
-  return fromPixels(image.width, image.height, image.rgba, std::move(name));
+std::shared_ptr<Texture> Texture::fromPicture(const Picture& picture, std::string name) {
+  return fromPixels(picture.width, picture.height, picture.rgba, std::move(name));
 }
 
 std::shared_ptr<Texture> Texture::load(const std::string& path, std::string& error) {
-  Image img = Image::load(path, error);
+  Picture img = Picture::load(path, error);
   if (img.empty()) return nullptr;
-  return fromImage(img, path);
+  return fromPicture(img, path);
 }
 
 const std::shared_ptr<Texture>& Texture::white() {

@@ -14,7 +14,7 @@
 
 namespace orca {
 
-struct Image;
+struct Picture;
 
 enum class TextureFormat { RGBA8 = 0, Alpha8 = 1 };  // Alpha8 samples as (1, 1, 1, a)
 enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
@@ -31,7 +31,7 @@ class Texture : public Asset {
   // Null, with one log line naming the texture, when the size or the byte count is wrong.
   static std::shared_ptr<Texture> fromPixels(int width, int height, std::span<const uint8_t> pixels,
                                              std::string name = "", TextureFormat format = TextureFormat::RGBA8);
-  static std::shared_ptr<Texture> fromImage(const Image& image, std::string name = "");
+  static std::shared_ptr<Texture> fromPicture(const Picture& picture, std::string name = "");
   // Loads a picture file; null with `error` naming the file on failure.
   static std::shared_ptr<Texture> load(const std::string& path, std::string& error);
   // Shared 1×1 textures for flat colour.

@@ -27,7 +27,7 @@ Color mix(Color a, Color b, float t) {
 
 struct Effects : orca::testing::GlTest {
   Color centre() {
-    Image img = frame();
+    Picture img = frame();
     return img.pixel(img.width / 2, img.height / 2);
   }
 };
@@ -95,7 +95,7 @@ TEST_F(Effects, AFullScreenPassThatInvertsColoursInvertsThem) {
   Camera* cam = camera({0, 0, 0}, kBlue);
   cube({0, 0, 5}, kRed);
   cam->gameObject().addComponent<MaterialPass>()->material = Material::create("Hidden/Invert");
-  Image img = frame();
+  Picture img = frame();
   EXPECT_TRUE(colorNear(img.pixel(kWidth / 2, kHeight / 2), {0, 1, 1, 1}));
   EXPECT_TRUE(colorNear(img.pixel(2, 2), {1, 1, 0, 1}));
   EXPECT_EQ(render_->stats().passes, 1);
@@ -109,7 +109,7 @@ TEST_F(Effects, PassesRunInComponentOrderAndDisabledOnesAreSkipped) {
   auto* red = cam->gameObject().addComponent<MaterialPass>();
   red->material = keepRedOnly();
   // Invert, then keep red: a red cube becomes cyan, then black; the blue sky yellow, then red.
-  Image img = frame();
+  Picture img = frame();
   EXPECT_TRUE(colorNear(img.pixel(kWidth / 2, kHeight / 2), {0, 0, 0, 1}));
   EXPECT_TRUE(colorNear(img.pixel(2, 2), kRed));
   invert->setEnabled(false);
@@ -128,7 +128,7 @@ TEST_F(Effects, ProceduralSkyFillsTheBackgroundAboveAndBelowTheHorizon) {
   sky->setColor("_HorizonColor", kWhite);
   sky->setColor("_GroundColor", kRed);
   RenderSettings::skybox = sky;
-  Image img = frame();
+  Picture img = frame();
   Color top = img.pixel(kWidth / 2, 0), bottom = img.pixel(kWidth / 2, kHeight - 1);
   EXPECT_GT(top.b, top.r + 0.2f);
   EXPECT_GT(bottom.r, bottom.b + 0.2f);
@@ -176,7 +176,7 @@ TEST_F(Effects, SunShaftsBrightenAroundTheLightPointOnlyWhileItIsAhead) {
   cube({0, 0, 20}, kWhite, 2);
   GameObject* light = engine_->createObject("SunShaftTarget");
   light->transform().setPosition({0, 0, 20});
-  const Image plain = frame();
+  const Picture plain = frame();
   auto* shafts = cam->gameObject().addComponent<SunShafts>();
   shafts->sunTransform = light;
   shafts->sunShaftIntensity = 5;
@@ -184,13 +184,13 @@ TEST_F(Effects, SunShaftsBrightenAroundTheLightPointOnlyWhileItIsAhead) {
   for (ShaftsScreenBlendMode mode : {ShaftsScreenBlendMode::Screen, ShaftsScreenBlendMode::Add}) {
     SCOPED_TRACE(static_cast<int>(mode));
     shafts->screenBlendMode = mode;
-    Image lit = frame();
+    Picture lit = frame();
     // Beside the cube, towards the edge: the shafts reach there.
     int x = kWidth / 2 + 14, y = kHeight / 2;
     EXPECT_GT(brightness(lit.pixel(x, y)), brightness(plain.pixel(x, y)) + 0.1f);
     EXPECT_TRUE(colorNear(lit.pixel(2, 2), plain.pixel(2, 2), 2.0f / 255));  // far corner untouched
   }
   light->transform().setPosition({0, 0, -20});  // behind the camera
-  Image behind = frame();
+  Picture behind = frame();
   EXPECT_EQ(behind.rgba, plain.rgba);
 }

@@ -56,7 +56,7 @@ GameObject* GlTest::cube(vec3 position, Color color, float size, const char* sha
   return o;
 }
 
-Image GlTest::frame() {
+Picture GlTest::frame() {
   engine_->step(1.0f / 60.0f);
   return render_->readScreen();
 }

@@ -8,7 +8,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/image.hpp"
+#include "engine/render/picture.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/window.hpp"
@@ -25,7 +25,7 @@ class GlTest : public ::testing::Test {
   // A cube of `size` at `position` with a fresh material on `shader` coloured `color`.
   GameObject* cube(vec3 position, Color color, float size = 1.0f, const char* shader = "Unlit/Color");
   // Renders one frame and reads it back.
-  Image frame();
+  Picture frame();
 
   std::unique_ptr<Window> window_;
   std::unique_ptr<Engine> engine_;

@@ -16,7 +16,7 @@ const Color kYellow{1, 1, 0, 1};
 
 struct Lines : orca::testing::GlTest {
   // The picture's pixel where a world point lands.
-  Color at(const Image& img, Camera* cam, vec3 world) {
+  Color at(const Picture& img, Camera* cam, vec3 world) {
     vec3 s = cam->worldToScreenPoint(world);
     return img.pixel(static_cast<int>(s.x), img.height - 1 - static_cast<int>(s.y));
   }
@@ -45,7 +45,7 @@ TEST_F(Lines, ALineRendererDrawsWhereItsPointsAre) {
     line->setPosition(2, {2, 0, 6});
     line->setWidth(0.25f, 0.25f);
     line->setColors(kYellow, kYellow);
-    Image img = frame();
+    Picture img = frame();
     for (vec3 p : {vec3(-1.9f, -0.05f, 6), vec3(-1, -0.5f, 6), vec3(0, -1, 6), vec3(1.5f, -0.25f, 6)})
       EXPECT_TRUE(colorNear(at(img, cam, p + c.offset), kYellow)) << p.x << "," << p.y;
     for (vec3 p : {vec3(0, 0.5f, 6), vec3(-1, -1.5f, 6), vec3(0, -2, 6)})
@@ -59,7 +59,7 @@ TEST_F(Lines, WidthAndColourBlendFromStartToEnd) {
   line->positions = {{-2, 0, 6}, {2, 0, 6}};
   line->setWidth(0.05f, 1.0f);
   line->setColors({1, 0, 0, 1}, {0, 0, 1, 1});
-  Image img = frame();
+  Picture img = frame();
   EXPECT_TRUE(colorNear(at(img, cam, {-1.8f, 0.3f, 6}), kBlack));  // thin at the start
   Color end = at(img, cam, {1.8f, 0.3f, 6});                        // wide at the end
   EXPECT_GT(end.b, 0.8f);
@@ -77,7 +77,7 @@ TEST_F(Lines, ParticlesDrawWhereTheyAre) {
   ps->startColor = {0, 1, 0, 1};
   ps->shapeRadius = 0;
   ps->emit(1);
-  Image img = frame();
+  Picture img = frame();
   Color c = at(img, cam, {1, 0, 6});
   EXPECT_GT(c.g, 0.8f);
   EXPECT_TRUE(colorNear(at(img, cam, {-1, 0, 6}), kBlack));

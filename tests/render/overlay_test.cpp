@@ -20,7 +20,7 @@ const Color kBlack{0, 0, 0, 1};
 
 struct Overlay : orca::testing::GlTest {
   SpriteBatch batch;
-  // Image rows run from the top.
+  // Picture rows run from the top.
   static int rowFromTop(Origin o, int y) { return o == Origin::TopLeft ? y : kHeight - 1 - y; }
 };
 
@@ -43,7 +43,7 @@ TEST_F(Overlay, RectanglesLandAtTheirPixelsFromEitherOrigin) {
       batch.fill({10, 20, 30, 10}, kRed);
       batch.end();
     });
-    Image img = frame();
+    Picture img = frame();
     EXPECT_TRUE(colorNear(img.pixel(11, rowFromTop(origin, 21)), kRed));
     EXPECT_TRUE(colorNear(img.pixel(38, rowFromTop(origin, 28)), kRed));
     EXPECT_TRUE(colorNear(img.pixel(41, rowFromTop(origin, 25)), kBlack));
@@ -61,7 +61,7 @@ TEST_F(Overlay, TheTopOfAUvRectangleIsTheTopOfTheQuadOnScreen) {
       batch.draw({0, 0, static_cast<float>(w), static_cast<float>(h)}, {0, 0, 1, 1}, tex.get(), {1, 1, 1, 1});
       batch.end();
     });
-    Image img = frame();
+    Picture img = frame();
     EXPECT_TRUE(colorNear(img.pixel(kWidth / 2, kHeight / 4), kRed));
     EXPECT_TRUE(colorNear(img.pixel(kWidth / 2, kHeight * 3 / 4), kBlue));
     render_->removeOverlay(id);
@@ -77,7 +77,7 @@ TEST_F(Overlay, ClipRectanglesCutWhatFollows) {
     batch.fill({100, 0, 10, 10}, kBlue);
     batch.end();
   });
-  Image img = frame();
+  Picture img = frame();
   EXPECT_TRUE(colorNear(img.pixel(45, 45), kRed));
   EXPECT_TRUE(colorNear(img.pixel(55, 45), kBlack));
   EXPECT_TRUE(colorNear(img.pixel(45, 55), kBlack));
@@ -99,7 +99,7 @@ TEST_F(Overlay, OverlaysRunByOrderAfterTheCameras) {
     batch.fill({0, 0, 10, 10}, kRed);
     batch.end();
   });
-  Image img = frame();
+  Picture img = frame();
   EXPECT_EQ(ran, (std::vector<int>{1, 5}));
   EXPECT_TRUE(colorNear(img.pixel(5, 5), {0, 1, 0, 1}));
   EXPECT_TRUE(colorNear(img.pixel(50, 50), kBlue));
@@ -114,7 +114,7 @@ TEST_F(Overlay, AlphaTexturesDrawTheirColourThroughTheirAlpha) {
     batch.draw({0, 0, 40, 40}, {0, 0, 1, 1}, tex.get(), kRed);
     batch.end();
   });
-  Image img = frame();
+  Picture img = frame();
   EXPECT_TRUE(colorNear(img.pixel(10, 20), kRed));
   EXPECT_TRUE(colorNear(img.pixel(30, 20), kBlack));
 }
@@ -134,9 +134,9 @@ TEST_F(Overlay, ScreenshotsAreWrittenAfterTheNextFrame) {
   auto path = (std::filesystem::temp_directory_path() / "orca_render_screenshot_test.png").string();
   std::filesystem::remove(path);
   render_->requestScreenshot(path);
-  Image shown = frame();
+  Picture shown = frame();
   std::string error;
-  Image saved = Image::load(path, error);
+  Picture saved = Picture::load(path, error);
   ASSERT_TRUE(error.empty()) << error;
   EXPECT_EQ(saved.width, shown.width);
   EXPECT_EQ(saved.rgba, shown.rgba);

@@ -19,7 +19,7 @@ const Color kGreen{0, 1, 0, 1};
 const Color kBlack{0, 0, 0, 1};
 
 struct Drawing : orca::testing::GlTest {
-  Color centre(const Image& img) { return img.pixel(img.width / 2, img.height / 2); }
+  Color centre(const Picture& img) { return img.pixel(img.width / 2, img.height / 2); }
 };
 
 }  // namespace
@@ -27,7 +27,7 @@ struct Drawing : orca::testing::GlTest {
 TEST_F(Drawing, RedCubeInFrontOfTheCameraCoversTheCentre) {
   camera();
   cube({0, 0, 5}, kRed);
-  Image img = frame();
+  Picture img = frame();
   ASSERT_EQ(img.width, kWidth);
   for (int dy = -3; dy <= 3; ++dy)
     for (int dx = -3; dx <= 3; ++dx) EXPECT_TRUE(colorNear(img.pixel(kWidth / 2 + dx, kHeight / 2 + dy), kRed));
@@ -98,8 +98,8 @@ TEST_F(Drawing, CameraDrawsIntoItsTargetTexture) {
   Camera* cam = camera({0, 0, 0}, kGreen);
   cam->targetTexture = std::make_shared<RenderTexture>(32, 24);
   cube({0, 0, 5}, kRed);
-  Image screen = frame();
-  Image target = render_->readPixels(*cam->targetTexture);
+  Picture screen = frame();
+  Picture target = render_->readPixels(*cam->targetTexture);
   ASSERT_EQ(target.width, 32);
   ASSERT_EQ(target.height, 24);
   EXPECT_TRUE(colorNear(target.pixel(16, 12), kRed));
@@ -125,7 +125,7 @@ TEST_F(Drawing, TexturesShowTheirTopRowAtTheTopOfAQuad) {
   auto tex = Texture::fromPixels(2, 2, px, "rows");
   tex->filter = FilterMode::Point;
   q->getComponent<MeshRenderer>()->material()->setMainTexture(tex);
-  Image img = frame();
+  Picture img = frame();
   EXPECT_TRUE(colorNear(img.pixel(kWidth / 2, kHeight / 4), kRed));
   EXPECT_TRUE(colorNear(img.pixel(kWidth / 2, kHeight * 3 / 4), {0, 0, 1, 1}));
 }

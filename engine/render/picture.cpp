@@ -1,18 +1,18 @@
 // Reading and writing picture files with stb_image and stb_image_write.
-#include "engine/render/image.hpp"
+#include "engine/render/picture.hpp"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 namespace orca {
 
-Color Image::pixel(int x, int y) const {
+Color Picture::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
   const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-bool Image::writePng(const std::string& path, std::string& error) const {
+bool Picture::writePng(const std::string& path, std::string& error) const {
   if (empty() || rgba.size() != static_cast<size_t>(width) * height * 4) {
     error = "cannot write '" + path + "': the picture is empty";
     return false;
@@ -24,8 +24,8 @@ bool Image::writePng(const std::string& path, std::string& error) const {
   return true;
 }
 
-Image Image::load(const std::string& path, std::string& error) {
-  Image img;
+Picture Picture::load(const std::string& path, std::string& error) {
+  Picture img;
   int n = 0;
   unsigned char* data = stbi_load(path.c_str(), &img.width, &img.height, &n, 4);
   if (!data) {

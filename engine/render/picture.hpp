@@ -8,7 +8,7 @@
 
 namespace orca {
 
-struct Image {
+struct Picture {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgba;  // width * height * 4 bytes, row 0 is the top of the picture
@@ -20,7 +20,7 @@ struct Image {
   // Writes a PNG; false with `error` naming the file when it cannot.
   bool writePng(const std::string& path, std::string& error) const;
   // Reads a PNG, JPEG or other format stb_image knows; an empty image with `error` on failure.
-  static Image load(const std::string& path, std::string& error);
+  static Picture load(const std::string& path, std::string& error);
 };
 
 }  // namespace orca

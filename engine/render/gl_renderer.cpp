@@ -206,14 +206,14 @@ void GlRenderer::drawItems(Camera& cam) {
     }
 }
 
-void GlRenderer::drawDynamic(const Geometry& g, GLenum mode) {
+void GlRenderer::drawDynamic(const DynamicGeometry& g, GLenum mode) {
   if (g.indices.empty()) return;
   if (boundVao_ != dynVao_) {
     glBindVertexArray(dynVao_);
     boundVao_ = dynVao_;
   }
   glBindBuffer(GL_ARRAY_BUFFER, dynVbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(Vertex)), g.vertices.data(),
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(MeshVertex)), g.vertices.data(),
                GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint32_t)), g.indices.data(),
                GL_STREAM_DRAW);

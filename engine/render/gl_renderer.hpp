@@ -103,7 +103,7 @@ class GlRenderer {
   GLuint framebuffer(RenderTexture& rt);
   void bindTarget(RenderTexture* rt);
   bool bindMesh(const Mesh& m);
-  void drawDynamic(const Geometry& g, GLenum mode);
+  void drawDynamic(const DynamicGeometry& g, GLenum mode);
 
   void setupCamera(Camera& camera, int width, int height);
   void clearFor(Camera& camera);
@@ -130,7 +130,7 @@ class GlRenderer {
   } state_;
   std::vector<DrawItem> opaque_, transparent_;
   std::vector<mat4> models_;
-  Geometry scratch_;
+  DynamicGeometry scratch_;
   std::unordered_map<std::string, int> warned_;
   std::shared_ptr<Material> blitMaterial_, errorMaterial_, lineMaterial_, particleMaterial_, debugMaterial_,
       spriteMaterial_;

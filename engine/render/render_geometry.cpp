@@ -23,7 +23,7 @@ vec3 safeNormalize(vec3 v, vec3 fallback) {
 
 }  // namespace
 
-void buildLine(const LineRenderer& line, vec3 cameraPos, Geometry& out) {
+void buildLine(const LineRenderer& line, vec3 cameraPos, DynamicGeometry& out) {
   out.clear();
   std::vector<vec3> pts = line.worldPositions();
   if (line.loop && pts.size() > 2) pts.push_back(pts.front());
@@ -52,7 +52,7 @@ void buildLine(const LineRenderer& line, vec3 cameraPos, Geometry& out) {
   }
 }
 
-void buildParticles(const ParticleSystem& ps, vec3 cameraPos, vec3 right, vec3 up, Geometry& out) {
+void buildParticles(const ParticleSystem& ps, vec3 cameraPos, vec3 right, vec3 up, DynamicGeometry& out) {
   out.clear();
   const auto& parts = ps.particles();
   if (parts.empty()) return;

@@ -11,16 +11,16 @@ namespace orca {
 class LineRenderer;
 class ParticleSystem;
 
-struct Vertex {
+struct MeshVertex {
   vec3 position;
   vec3 normal;
   Color color;
   vec2 uv;
 };
-static_assert(sizeof(Vertex) == 48);
+static_assert(sizeof(MeshVertex) == 48);
 
-struct Geometry {
-  std::vector<Vertex> vertices;
+struct DynamicGeometry {
+  std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;
   void clear() {
     vertices.clear();
@@ -30,8 +30,8 @@ struct Geometry {
 
 // A strip two vertices wide along the line, turned to face `cameraPos`; u runs 0..1 along
 // its length. Fewer than two positions give nothing.
-void buildLine(const LineRenderer& line, vec3 cameraPos, Geometry& out);
+void buildLine(const LineRenderer& line, vec3 cameraPos, DynamicGeometry& out);
 // One quad per particle facing the camera (its right and up axes), furthest first.
-void buildParticles(const ParticleSystem& ps, vec3 cameraPos, vec3 cameraRight, vec3 cameraUp, Geometry& out);
+void buildParticles(const ParticleSystem& ps, vec3 cameraPos, vec3 cameraRight, vec3 cameraUp, DynamicGeometry& out);
 
 }  // namespace orca

@@ -32,7 +32,7 @@ TEST_F(Render, LineStripsFaceTheCameraWithWidthAndColourAlongTheirLength) {
   l->positions = {{0, 0, 0}, {1, 0, 0}, {4, 0, 0}};
   l->setWidth(0.2f, 1.0f);
   l->setColors({1, 0, 0, 1}, {0, 0, 1, 1});
-  Geometry g;
+  DynamicGeometry g;
   buildLine(*l, {0, 0, -10}, g);
   ASSERT_EQ(g.vertices.size(), 6u);
   EXPECT_EQ(g.indices.size(), 12u);
@@ -133,7 +133,7 @@ TEST_F(Render, ParticleQuadsAreSortedFarthestFirst) {
   ps->simulationSpace = ParticleSimulationSpace::World;
   ps->transform().setPosition({0, 0, 5});
   ps->emit(1);
-  Geometry g;
+  DynamicGeometry g;
   buildParticles(*ps, {0, 0, -10}, {1, 0, 0}, {0, 1, 0}, g);
   ASSERT_EQ(g.vertices.size(), 8u);
   EXPECT_NEAR(g.vertices[0].position.z, 5, 1e-5);  // the second particle is farther

@@ -71,6 +71,16 @@ TEST_F(SoundManagerTest, ASecondSoundManagerGivesWayAndTheMusicPlaysOn) {
   EXPECT_TRUE(SoundManagerService::isPlaying(music));
 }
 
+// A sound manager whose object already carries the tag in its scene is still the first one.
+TEST_F(SoundManagerTest, AnObjectTaggedAheadOfTimeIsNotMistakenForAnEarlierOne) {
+  load("Settings");
+  object("SoundManager").tag = "Equalizer";
+  frames(2);
+  EXPECT_TRUE(loggedContains("New Equalizer"));
+  EXPECT_NE(engine.find("SoundManager"), nullptr);
+  EXPECT_TRUE(SoundManagerService::currentMusic());
+}
+
 TEST_F(SoundManagerTest, ButtonsPlayTheTracksAndSlideThePanelOut) {
   load("Settings");
   frames(1);

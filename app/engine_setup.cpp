@@ -13,10 +13,15 @@
 #include "engine/input/register_input.hpp"
 #include "engine/input/sdl_input.hpp"
 #include "engine/nav/nav_system.hpp"
+#include "engine/nav/navmesh_builder.hpp"
 #include "engine/nav/register_nav.hpp"
 #include "engine/prefs/prefs_system.hpp"
 #include "engine/prefs/register_prefs.hpp"
 #include "engine/prefs/settings.hpp"
+#include "engine/physics/physics2d_world.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/register_physics.hpp"
+#include "engine/physics/triangle_mesh.hpp"
 #include "engine/render/register_render.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/scene/scene_files.hpp"
@@ -29,6 +34,19 @@
 
 namespace app {
 
+namespace {
+
+// Solid static boxes and meshes are the navigation mesh's level geometry.
+uint64_t addNavGeometry(const orca::PhysicsWorld::StaticSolid& s) {
+  using Type = orca::ShapeDesc::Type;
+  if (s.shape.type == Type::Box) return orca::NavMeshBuilder::addBox(s.toWorld, s.shape.center, s.shape.size);
+  if (s.shape.type != Type::Mesh) return 0;
+  return orca::NavMeshBuilder::addTriangles(s.shape.mesh->positions, s.shape.mesh->indices, s.toWorld,
+                                            orca::NavArea::Walkable, s.collider->gameObject().path());
+}
+
+}  // namespace
+
 void setupEngine(orca::Engine& engine, const Options& options) {
   (void)engine;
   (void)options;
@@ -37,6 +55,11 @@ void setupEngine(orca::Engine& engine, const Options& options) {
   orca::registerPrefs();
   engine.addSystem(std::make_unique<orca::PrefsSystem>(
       orca::PrefsPaths{options.dataDir.value_or(""), options.contentDir, ""}));
+  // 3D physics on Bullet and 2D physics on Box2D, the same with and without a window.
+  orca::registerPhysics();
+  engine.addSystem(std::make_unique<orca::PhysicsWorld>())
+      ->setStaticSolidHooks(addNavGeometry, [](uint64_t id) { orca::NavMeshBuilder::remove(id); });
+  engine.addSystem(std::make_unique<orca::Physics2DWorld>());
   // The navigation mesh is built from the geometry static colliders register when a scene
   // takes over; its agents step after the frame updates, before animation poses them.
   orca::registerNav();

@@ -1,13 +1,12 @@
 #include "game/economy/RewardedAdsButton2xcoins.hpp"
 
-#include "engine/core/log.hpp"
 #include "engine/reflect/describe.hpp"
 
 namespace game {
 
-// The loading, show and completion handling come with the advert components; until then a
-// show request is only written to the log.
-void RewardedAdsButton2xcoins::ShowAd() { orca::log("Showing Ad: " + _androidAdUnitId); }
+// Showing, loading and the reward on completion come with the advert components; until then
+// a show request does nothing.
+void RewardedAdsButton2xcoins::ShowAd() {}
 
 void describe_RewardedAdsButton2xcoins() {
   orca::describe<RewardedAdsButton2xcoins>("RewardedAdsButton2xcoins")

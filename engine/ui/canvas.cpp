@@ -7,8 +7,12 @@
 #include "engine/core/game_object.hpp"
 #include "engine/reflect/describe.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_parts.hpp"
 
 namespace orca {
+
+Canvas::Canvas() { enterUiPart(this, UiRole::Canvas, this); }
+Canvas::~Canvas() { leaveUiPart(this); }
 namespace {
 std::vector<Canvas*>& registry() {
   static std::vector<Canvas*> canvases;
@@ -32,7 +36,7 @@ float Canvas::scaleFactor() const {
   if (renderMode == RenderMode::WorldSpace) return 1.0f;
   if (!isRootCanvas()) {
     for (Transform* t = gameObject().transform().parent(); t; t = t->parent())
-      if (Canvas* c = t->gameObject().getComponent<Canvas>(); c && c->isRootCanvas()) return c->scaleFactor();
+      if (Canvas* c = uiCanvasOf(t->gameObject()); c && c->isRootCanvas()) return c->scaleFactor();
   }
   float w = 1920, h = 1080;
   if (Engine::exists()) {
@@ -47,21 +51,21 @@ float Canvas::scaleFactor() const {
 
 bool Canvas::isRootCanvas() const {
   for (Transform* t = gameObject().transform().parent(); t; t = t->parent())
-    if (t->gameObject().getComponent<Canvas>()) return false;
+    if (uiCanvasOf(t->gameObject())) return false;
   return true;
 }
 
 Canvas* Canvas::rootCanvas() {
   Canvas* root = this;
   for (Transform* t = gameObject().transform().parent(); t; t = t->parent())
-    if (Canvas* c = t->gameObject().getComponent<Canvas>(); c && c->isActiveAndEnabled()) root = c;
+    if (Canvas* c = uiCanvasOf(t->gameObject()); c && c->isActiveAndEnabled()) root = c;
   return root;
 }
 
 int Canvas::effectiveSortingOrder() const {
   if (overrideSorting || isRootCanvas()) return sortingOrder;
   for (Transform* t = gameObject().transform().parent(); t; t = t->parent())
-    if (Canvas* c = t->gameObject().getComponent<Canvas>()) return c->effectiveSortingOrder();
+    if (Canvas* c = uiCanvasOf(t->gameObject())) return c->effectiveSortingOrder();
   return sortingOrder;
 }
 

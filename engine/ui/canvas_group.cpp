@@ -2,8 +2,12 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/reflect/describe.hpp"
+#include "engine/ui/ui_parts.hpp"
 
 namespace orca {
+
+CanvasGroup::CanvasGroup() { enterUiPart(this, UiRole::Group, this); }
+CanvasGroup::~CanvasGroup() { leaveUiPart(this); }
 namespace {
 
 // Visits the enabled groups over `o`, nearest first, until one ignores its parents' groups
@@ -12,7 +16,9 @@ template <class Fn>
 void forGroups(const GameObject& o, Fn fn) {
   for (const Transform* t = &o.transform(); t; t = t->parent()) {
     bool stop = false;
-    for (CanvasGroup* g : t->gameObject().getComponents<CanvasGroup>()) {
+    UiParts parts;
+    uiPartsOf(t->gameObject(), parts);
+    for (CanvasGroup* g : parts.groups) {
       if (!g->enabled()) continue;
       if (!fn(*g)) return;
       stop = stop || g->ignoreParentGroups;

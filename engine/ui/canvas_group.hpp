@@ -7,6 +7,9 @@ namespace orca {
 
 class CanvasGroup : public Component {
  public:
+  CanvasGroup();
+  ~CanvasGroup() override;
+
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksRaycasts = true;  // false: nothing below catches pointer hits

@@ -32,6 +32,7 @@ struct DrawList {
 
 // What an element needs to know while it adds its quads.
 struct DrawContext {
+  Rect rect;              // the element's rectangle in its own units, relative to its pivot
   mat4 toScreen{1};       // the element's local space (units relative to its pivot) to screen pixels
   float scaleFactor = 1;  // canvas units to pixels
   float alpha = 1;        // canvas groups' alpha

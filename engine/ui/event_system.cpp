@@ -30,7 +30,7 @@ std::vector<RaycastResult> raycastLayers(const std::vector<UiLayer>& layers, vec
       const UiElement& e = l->elements[i];
       if (!e.graphic->raycastTarget || !e.blocksRaycasts) continue;
       if (e.ctx.clipping && !e.ctx.clip.contains(screen)) continue;
-      if (!e.graphic->hitTest(screen, e.ctx.toScreen)) continue;
+      if (!e.graphic->hitTest(screen, e.ctx)) continue;
       out.push_back({e.graphic, &e.graphic->gameObject(), l->order, static_cast<int>(i)});
     }
   return out;

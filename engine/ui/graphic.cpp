@@ -8,8 +8,12 @@
 #include "engine/reflect/describe.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_parts.hpp"
 
 namespace orca {
+
+Graphic::Graphic() { enterUiPart(this, UiRole::Graphic, this); }
+Graphic::~Graphic() { leaveUiPart(this); }
 
 // ---- lifecycle ------------------------------------------------------------------------
 
@@ -63,8 +67,9 @@ Canvas* Graphic::canvas() const {
 
 void Graphic::populate(DrawList&, const DrawContext&) {}
 
-bool Graphic::hitTest(vec2 screen, const mat4& toScreen) {
-  Rect r = rectTransform().rect();
+bool Graphic::hitTest(vec2 screen, const DrawContext& ctx) {
+  const Rect& r = ctx.rect;
+  const mat4& toScreen = ctx.toScreen;
   vec2 c[4] = {{r.x, r.y}, {r.x, r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.y}};
   for (vec2& p : c) {
     vec4 h = toScreen * vec4(p, 0, 1);

@@ -12,6 +12,9 @@ class RectTransform;
 
 class Graphic : public Component {
  public:
+  Graphic();
+  ~Graphic() override;
+
   Color color;
   bool raycastTarget = true;
 
@@ -34,9 +37,8 @@ class Graphic : public Component {
 
   // Adds what it draws.
   virtual void populate(DrawList& out, const DrawContext& ctx);
-  // Whether a screen point hits it (inside its rectangle by default); `toScreen` maps its local
-  // space to screen pixels.
-  virtual bool hitTest(vec2 screen, const mat4& toScreen);
+  // Whether a screen point hits it (inside its rectangle, `ctx.rect`, by default).
+  virtual bool hitTest(vec2 screen, const DrawContext& ctx);
 
  private:
   struct Fade {

@@ -33,8 +33,7 @@ vec2 boundaryPoint(const Rect& r, vec2 c, float degrees) {
 float Image::fillAmount() const { return std::clamp(fillAmount_, 0.0f, 1.0f); }
 void Image::setFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
-Rect Image::drawRect() {
-  Rect r = rectTransform().rect();
+Rect Image::drawRect(const Rect& r) {
   if (!preserveAspect || !sprite || sprite->rect.width <= 0 || sprite->rect.height <= 0) return r;
   float aspect = sprite->rect.width / sprite->rect.height;
   if (r.width / std::max(r.height, 1e-6f) > aspect) {
@@ -46,7 +45,7 @@ Rect Image::drawRect() {
 }
 
 void Image::populate(DrawList& out, const DrawContext& ctx) {
-  Rect r = drawRect();
+  Rect r = drawRect(ctx.rect);
   Color c = drawColor(ctx.alpha);
   if (type == ImageType::Filled) return populateFilled(out, ctx, r, c);
   if (type == ImageType::Sliced && sprite && sprite->border != vec4(0)) return populateSliced(out, ctx, r, c);

@@ -32,7 +32,7 @@ class Image : public Graphic {
   void populateSliced(DrawList& out, const DrawContext& ctx, const Rect& r, const Color& c);
   void populateFilled(DrawList& out, const DrawContext& ctx, const Rect& r, const Color& c);
   void populateRadial(DrawList& out, const DrawContext& ctx, const Rect& r, const Color& c);
-  Rect drawRect();
+  Rect drawRect(const Rect& r);
   float fillAmount_ = 1.0f;
 };
 

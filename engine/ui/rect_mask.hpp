@@ -4,6 +4,10 @@
 
 namespace orca {
 
-class RectMask2D : public Component {};
+class RectMask2D : public Component {
+ public:
+  RectMask2D();
+  ~RectMask2D() override;
+};
 
 }  // namespace orca

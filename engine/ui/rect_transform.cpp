@@ -4,16 +4,20 @@
 #include "engine/core/game_object.hpp"
 #include "engine/reflect/describe.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/ui_parts.hpp"
 
 namespace orca {
+
+RectTransform::RectTransform() { enterUiPart(this, UiRole::Rect, this); }
+RectTransform::~RectTransform() { leaveUiPart(this); }
 namespace {
 
 // The canvas at the top of a UI tree, when `o` is one.
 Canvas* rootCanvasOn(const GameObject& o) {
-  Canvas* c = o.getComponent<Canvas>();
+  Canvas* c = uiCanvasOf(o);
   if (!c) return nullptr;
   for (Transform* t = o.transform().parent(); t; t = t->parent())
-    if (t->gameObject().getComponent<Canvas>()) return nullptr;
+    if (uiCanvasOf(t->gameObject())) return nullptr;
   return c;
 }
 
@@ -43,12 +47,16 @@ void RectTransform::awake() { syncUp(); }
 // ---- layout ---------------------------------------------------------------------------
 
 Rect RectTransform::rect() const {
+  if (rootCanvasOn(gameObject())) return rectIn({});
+  return rectIn(parentRect());
+}
+
+Rect RectTransform::rectIn(const Rect& p) const {
   if (Canvas* c = screenCanvasOn(gameObject())) {
     vec2 size = screenSize() / c->scaleFactor();
     return {-0.5f * size.x, -0.5f * size.y, size.x, size.y};
   }
   if (isWorldCanvas(gameObject())) return {-pivot.x * sizeDelta.x, -pivot.y * sizeDelta.y, sizeDelta.x, sizeDelta.y};
-  Rect p = parentRect();
   vec2 lo = p.min() + rectSize(p) * anchorMin;
   vec2 hi = p.min() + rectSize(p) * anchorMax;
   vec2 size = hi - lo + sizeDelta;
@@ -163,11 +171,11 @@ bool RectTransform::containsScreenPoint(vec2 screen) {
 
 Canvas* RectTransform::canvas() const {
   for (const Transform* t = &gameObject().transform(); t; t = t->parent())
-    if (Canvas* c = t->gameObject().getComponent<Canvas>(); c && c->isActiveAndEnabled()) return c;
+    if (Canvas* c = uiCanvasOf(t->gameObject()); c && c->isActiveAndEnabled()) return c;
   return nullptr;
 }
 
-RectTransform* RectTransform::of(const GameObject& o) { return o.getComponent<RectTransform>(); }
+RectTransform* RectTransform::of(const GameObject& o) { return uiRectOf(o); }
 
 // ---- description ----------------------------------------------------------------------
 

@@ -19,6 +19,9 @@ class Canvas;
 
 class RectTransform : public Component {
  public:
+  RectTransform();
+  ~RectTransform() override;
+
   vec2 anchorMin{0.5f, 0.5f};
   vec2 anchorMax{0.5f, 0.5f};
   vec2 anchoredPosition{0, 0};
@@ -31,6 +34,8 @@ class RectTransform : public Component {
 
   // The rectangle in its own units, relative to its pivot.
   Rect rect() const;
+  // The same, given its parent's rectangle (no walk up the hierarchy).
+  Rect rectIn(const Rect& parent) const;
   vec2 size() const { return rectSize(rect()); }
   // Sets the size along one axis (0 = x, 1 = y) whatever the anchors' span.
   void setSizeWithCurrentAnchors(int axis, float size);

@@ -66,7 +66,7 @@ int Text::effectiveFontSize() {
 
 void Text::populate(DrawList& out, const DrawContext& ctx) {
   if (text.empty()) return;
-  Rect r = rectTransform().rect();
+  const Rect& r = ctx.rect;
   float sf = ctx.scaleFactor > 0 ? ctx.scaleFactor : 1.0f;
   const Font& f = fontOrDefault();
   TextLayoutSettings s;
@@ -77,7 +77,9 @@ void Text::populate(DrawList& out, const DrawContext& ctx) {
   s.truncate = verticalOverflow == VerticalWrapMode::Truncate;
   s.width = r.width * sf;
   s.height = r.height * sf;
-  TextLayout layout = layoutText(f, text, s);
+  if (drawn_.font != &f || !(drawn_.settings == s) || drawn_.text != text)
+    drawn_ = {text, s, &f, layoutText(f, text, s)};
+  const TextLayout& layout = drawn_.layout;
   const FontAtlas& atlas = f.atlas(s.pixelSize);
   // Whole screen pixels for the box's corner keep the glyphs sharp.
   vec2 corner = vec2(ctx.toScreen * vec4(r.x, r.y, 0, 1));

@@ -6,6 +6,7 @@
 #include "engine/core/asset.hpp"
 #include "engine/ui/font.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/text_layout.hpp"
 #include "engine/ui/ui_types.hpp"
 
 namespace orca {
@@ -43,6 +44,14 @@ class Text : public Graphic {
     int fontSize = 0, minSize = 0, maxSize = 0, result = 0;
   };
   FitCache fit_;
+  // The last layout drawn, kept while nothing that shapes it changes.
+  struct LayoutCache {
+    std::string text;
+    TextLayoutSettings settings;
+    const Font* font = nullptr;
+    TextLayout layout;
+  };
+  LayoutCache drawn_;
 };
 
 }  // namespace orca

@@ -17,6 +17,7 @@ struct TextLayoutSettings {
   bool wrap = true;
   bool truncate = true;  // drop lines that do not fit the box's height
   float width = 0, height = 0;  // the box, pixels
+  bool operator==(const TextLayoutSettings&) const = default;
 };
 
 struct LaidGlyph {

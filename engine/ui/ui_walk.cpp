@@ -8,6 +8,7 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_parts.hpp"
 
 namespace orca {
 namespace {
@@ -38,7 +39,10 @@ class Walker {
     }
     s.scale = c.scaleFactor();
     int layer = newLayer(c);
-    visit(c.gameObject(), s, layer, true);
+    const Screen& sc = Engine::get().screen;
+    Transform* parent = c.gameObject().transform().parent();
+    visit(c.gameObject(), s, layer, true, {0, 0, static_cast<float>(sc.width), static_cast<float>(sc.height)},
+          parent ? parent->localToWorld() : mat4(1));
   }
 
  private:
@@ -47,27 +51,35 @@ class Walker {
     return static_cast<int>(layers.size()) - 1;
   }
 
-  void visit(GameObject& o, WalkState s, int layer, bool isRoot) {
+  // Visits `o` inside its parent's rectangle and world matrix, then its children.
+  void visit(GameObject& o, WalkState s, int layer, bool isRoot, const Rect& parentRect, const mat4& parentWorld) {
     if (!o.activeInHierarchy()) return;
+    UiParts parts;
+    uiPartsOf(o, parts);
     if (!isRoot) {
-      if (Canvas* c = o.getComponent<Canvas>()) {
+      if (Canvas* c = parts.canvas) {
         if (!c->enabled()) return;
         if (c->overrideSorting) layer = newLayer(*c);
       }
     }
-    RectTransform* rt = RectTransform::of(o);
-    if (rt) rt->sync(parentRect(o));
-    applyGroups(o, s);
-    mat4 m = s.toScreen * o.transform().localToWorld();
-    if (rt && o.getComponent<RectMask2D>() && o.getComponent<RectMask2D>()->enabled()) {
-      Rect r = rt->screenRect();
-      s.clip = rectIntersect(s.clip, r);
+    RectTransform* rt = parts.rect;
+    Rect own{};
+    if (rt) {
+      rt->sync(parentRect);
+      own = rt->rectIn(parentRect);
+    }
+    applyGroups(parts.groups, s);
+    mat4 world = parentWorld * o.transform().localMatrix();
+    mat4 m = s.toScreen * world;
+    if (RectMask2D* mask = parts.mask; rt && mask && mask->enabled()) {
+      s.clip = rectIntersect(s.clip, screenBounds(m, own));
       s.clipping = true;
     }
-    for (Graphic* g : o.getComponents<Graphic>()) {
+    for (Graphic* g : parts.graphics) {
       if (!g->isActiveAndEnabled()) continue;
       UiElement e;
       e.graphic = g;
+      e.ctx.rect = own;
       e.ctx.toScreen = m;
       e.ctx.scaleFactor = s.scale;
       e.ctx.alpha = s.alpha;
@@ -76,21 +88,21 @@ class Walker {
       e.blocksRaycasts = s.blocks;
       layers[static_cast<size_t>(layer)].elements.push_back(e);
     }
-    for (Transform* child : o.transform().children()) visit(child->gameObject(), s, layer, false);
+    for (Transform* child : o.transform().children()) visit(child->gameObject(), s, layer, false, own, world);
   }
 
-  static Rect parentRect(GameObject& o) {
-    Transform* p = o.transform().parent();
-    if (!p) {
-      const Screen& sc = Engine::get().screen;
-      return {0, 0, static_cast<float>(sc.width), static_cast<float>(sc.height)};
+  static Rect screenBounds(const mat4& m, const Rect& r) {
+    vec2 lo(1e30f), hi(-1e30f);
+    for (vec2 p : {r.min(), vec2(r.x, r.yMax()), r.max(), vec2(r.xMax(), r.y)}) {
+      vec4 h = m * vec4(p, 0, 1);
+      vec2 q = h.w > 1e-6f ? vec2(h) / h.w : vec2(0);
+      lo = glm::min(lo, q), hi = glm::max(hi, q);
     }
-    RectTransform* pr = RectTransform::of(p->gameObject());
-    return pr ? pr->rect() : Rect{};
+    return rectMinMax(lo, hi);
   }
 
-  static void applyGroups(GameObject& o, WalkState& s) {
-    for (CanvasGroup* g : o.getComponents<CanvasGroup>()) {
+  static void applyGroups(const std::vector<CanvasGroup*>& groups, WalkState& s) {
+    for (CanvasGroup* g : groups) {
       if (!g->enabled()) continue;
       if (g->ignoreParentGroups) s.alpha = 1, s.blocks = true;
       s.alpha *= g->alpha;

@@ -21,11 +21,11 @@ bool near(Color c, Color want) {
 }
 
 // The pixel at (x, y) from the bottom-left.
-Color at(const orca::Image& img, float x, float y) {
+Color at(const Picture& img, float x, float y) {
   return img.pixel(static_cast<int>(x), img.height - 1 - static_cast<int>(y));
 }
 
-int brightIn(const orca::Image& img, const Rect& r) {
+int brightIn(const Picture& img, const Rect& r) {
   int n = 0;
   for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
     for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x)
@@ -58,7 +58,7 @@ TEST_P(UiRender, AButtonWithALabelAndAHalfFilledBarDrawWhereTheReferenceLayoutPu
 
   orca::testing::buildReferenceUi();
   engine.step(1.0f / 60);
-  orca::Image img = rs->readScreen();
+  Picture img = rs->readScreen();
   ASSERT_EQ(img.width, w);
   std::string shot = std::string(ORCA_BUILD_DIR) + "/ui_render_" + std::to_string(w) + ".png";
   img.writePng(shot, error);

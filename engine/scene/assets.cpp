@@ -222,9 +222,10 @@ std::shared_ptr<DataNode> emptyMap() {
   return n;
 }
 
+// Never destroyed: assets may hold backend resources that are gone by the time statics end.
 Registry& reg() {
-  static Registry r;
-  return r;
+  static Registry* r = new Registry;
+  return *r;
 }
 
 template <class M>

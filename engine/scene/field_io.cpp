@@ -202,8 +202,8 @@ bool ValueReader::readValue(const TypeDesc& t, void* addr, const DataNode& v, co
 }
 
 bool ValueReader::readAt(Component* owner, FieldPath& path, const TypeDesc& t, void* addr, const DataNode& v) {
-  const std::string field = fieldPathText(path);
-  auto expected = [&](const std::string& what) { return fail(v, field, "expected " + what + ", found " + v.describe()); };
+  auto field = [&] { return fieldPathText(path); };  // made only for errors and references
+  auto expected = [&](const std::string& what) { return fail(v, field(), "expected " + what + ", found " + v.describe()); };
   switch (t.kind) {
     case Kind::Bool: {
       auto b = v.asBool();
@@ -215,7 +215,7 @@ bool ValueReader::readAt(Component* owner, FieldPath& path, const TypeDesc& t, v
       auto i = v.asInt();
       if (!i) return expected("a whole number");
       if (*i < std::numeric_limits<int>::min() || *i > std::numeric_limits<int>::max())
-        return fail(v, field, "number " + v.scalar + " is out of range");
+        return fail(v, field(), "number " + v.scalar + " is out of range");
       *static_cast<int*>(addr) = static_cast<int>(*i);
       return true;
     }
@@ -224,7 +224,7 @@ bool ValueReader::readAt(Component* owner, FieldPath& path, const TypeDesc& t, v
       auto d = v.asNumber();
       if (!d) return expected("a number");
       if (t.kind == Kind::Float) {
-        if (std::fabs(*d) > std::numeric_limits<float>::max()) return fail(v, field, "number " + v.scalar + " is out of range");
+        if (std::fabs(*d) > std::numeric_limits<float>::max()) return fail(v, field(), "number " + v.scalar + " is out of range");
         *static_cast<float*>(addr) = static_cast<float>(*d);
       } else {
         *static_cast<double*>(addr) = *d;
@@ -253,7 +253,7 @@ bool ValueReader::readAt(Component* owner, FieldPath& path, const TypeDesc& t, v
       }
       if (!readFloats<4>(v, f, kXyzw)) return expected("Euler angles [x, y, z] or a quaternion [x, y, z, w]");
       quat q{f[3], f[0], f[1], f[2]};
-      if (glm::length(q) < 1e-6f) return fail(v, field, "a rotation quaternion cannot be zero");
+      if (glm::length(q) < 1e-6f) return fail(v, field(), "a rotation quaternion cannot be zero");
       *static_cast<quat*>(addr) = glm::normalize(q);
       return true;
     }
@@ -267,10 +267,10 @@ bool ValueReader::readAt(Component* owner, FieldPath& path, const TypeDesc& t, v
         bool member = t.members.empty();
         for (auto& m : t.members) member = member || m.second == *i;
         if (!member || *i < std::numeric_limits<int>::min() || *i > std::numeric_limits<int>::max())
-          return fail(v, field, v.scalar + " is not a member of " + t.name + " (" + memberList(t) + ")");
+          return fail(v, field(), v.scalar + " is not a member of " + t.name + " (" + memberList(t) + ")");
         value = static_cast<int>(*i);
       } else if (!t.memberValue(v.scalar, value)) {
-        return fail(v, field, "'" + v.scalar + "' is not a member of " + t.name + " (" + memberList(t) + ")");
+        return fail(v, field(), "'" + v.scalar + "' is not a member of " + t.name + " (" + memberList(t) + ")");
       }
       t.setInt(addr, value);
       return true;
@@ -300,7 +300,7 @@ bool ValueReader::readAt(Component* owner, FieldPath& path, const TypeDesc& t, v
           DataNode at;
           at.line = e.line;
           at.column = e.column;
-          ok = fail(at, field + "." + e.key, "unknown field of " + t.name);
+          ok = fail(at, field() + "." + e.key, "unknown field of " + t.name);
           continue;
         }
         path.push_back({f, 0});
@@ -316,14 +316,14 @@ bool ValueReader::readAt(Component* owner, FieldPath& path, const TypeDesc& t, v
         static const struct EmptyScope : PathScope {
           std::vector<std::pair<std::string, GameObject*>> tops() const override { return {}; }
         } none;
-        return readRef(t, addr, v, scope ? *scope : none, field);
+        return readRef(t, addr, v, scope ? *scope : none, field());
       }
       if (!v.isScalar() && !v.isMap())
         return expected(t.kind == Kind::ObjectRef ? "an object path" : "a path to an object with a " + t.targetName());
-      defer(Deferred{Ref<Component>(owner), path, &t, &v, objectPath, className, field});
+      defer(Deferred{Ref<Component>(owner), path, &t, &v, objectPath, className, field()});
       return true;
     }
-    case Kind::Asset: return readAsset(t, addr, v, field);
+    case Kind::Asset: return readAsset(t, addr, v, field());
   }
   return expected("a value");
 }

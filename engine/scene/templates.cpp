@@ -31,9 +31,10 @@ struct Store {
   std::unordered_map<const Scene*, std::string> byScene;
 };
 
+// Never destroyed: prototypes must not outlive the liveness table at exit.
 Store& store() {
-  static Store s;
-  return s;
+  static Store* s = new Store;
+  return *s;
 }
 
 // A template's one top-level object, under its authored name.

@@ -1,11 +1,13 @@
 // Loading scene files: the largest scene in content/, and a made-up scene of 1,000 objects
-// with components, field values, children and references by path. Goal: under 20 ms per
-// 1,000 objects (Release).
+// with components, field values and children, first from text (reading the YAML included) and
+// then again from a file already read. Goal: under 20 ms per 1,000 objects (Release).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "app/engine_setup.hpp"
+#include "engine/scene/data.hpp"
 #include "engine/scene/file_util.hpp"
 #include "engine/scene/scene_files.hpp"
 #include "game/register_game.hpp"
@@ -58,6 +60,41 @@ void BM_LoadThousandObjects(benchmark::State& state) {
   state.counters["objects"] = 1000;
 }
 BENCHMARK(BM_LoadThousandObjects)->Unit(benchmark::kMillisecond);
+
+// Loading the same file again (a replay, the next level in the same scene): the parsed file
+// is kept, so only the objects are built.
+void BM_ReloadThousandObjectsFile(benchmark::State& state) {
+  setUp();
+  std::string path = (std::filesystem::temp_directory_path() / "orca_bench_scene.yaml").string();
+  FILE* f = std::fopen(path.c_str(), "w");
+  std::string text = thousandObjects();
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fclose(f);
+  for (auto _ : state) {
+    orca::Scene s("bench");
+    orca::LoadErrors errors;
+    if (!orca::loadSceneFile(path, s, errors)) {
+      state.SkipWithError("load failed");
+      break;
+    }
+    benchmark::DoNotOptimize(s.objectCount());
+  }
+  std::filesystem::remove(path);
+  state.counters["objects"] = 1000;
+}
+BENCHMARK(BM_ReloadThousandObjectsFile)->Unit(benchmark::kMillisecond);
+
+// The YAML reading alone, for comparison with the whole load.
+void BM_ParseThousandObjects(benchmark::State& state) {
+  std::string text = thousandObjects();
+  for (auto _ : state) {
+    orca::DataNode doc;
+    std::string err;
+    benchmark::DoNotOptimize(orca::parseData(text, doc, err));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseThousandObjects)->Unit(benchmark::kMillisecond);
 
 void BM_LoadLargestContentScene(benchmark::State& state) {
   setUp();

@@ -1,5 +1,8 @@
 #include "engine/scene/scene_files.hpp"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/core/log.hpp"
 #include "engine/scene/data.hpp"
 #include "engine/scene/file_util.hpp"
@@ -10,6 +13,48 @@ namespace orca {
 namespace {
 
 constexpr size_t kObjectsPerStep = 250;  // objects built per frame of an asynchronous load
+
+// Parsed scene files, so that loading a scene again (a replay, the next level in the same
+// scene) skips reading the YAML. A few of the latest are kept; a changed file is read again.
+struct ParsedFile {
+  std::string path;
+  std::filesystem::file_time_type time;
+  uintmax_t size = 0;
+  std::shared_ptr<const DataNode> doc;
+};
+constexpr size_t kParsedKept = 4;
+
+std::vector<ParsedFile>& parsedFiles() {
+  static auto* files = new std::vector<ParsedFile>;  // never destroyed: used until exit
+  return *files;
+}
+
+std::shared_ptr<const DataNode> parsedFile(const std::string& path, LoadErrors& errors) {
+  std::error_code ec;
+  auto time = std::filesystem::last_write_time(path, ec);
+  uintmax_t size = ec ? 0 : std::filesystem::file_size(path, ec);
+  auto& files = parsedFiles();
+  for (size_t i = 0; !ec && i < files.size(); ++i)
+    if (files[i].path == path && files[i].time == time && files[i].size == size) {
+      std::rotate(files.begin() + static_cast<long>(i), files.begin() + static_cast<long>(i) + 1, files.end());
+      return files.back().doc;  // most recently used last
+    }
+  std::string text;
+  if (!readFile(path, text)) {
+    errors.push_back({path, 0, 0, "", "", "", "cannot read the file"});
+    return nullptr;
+  }
+  auto doc = std::make_shared<DataNode>();
+  std::string perr;
+  if (!parseData(text, *doc, perr)) {
+    errors.push_back(errorAt(path, perr));
+    return nullptr;
+  }
+  std::erase_if(files, [&](const ParsedFile& f) { return f.path == path; });
+  if (!ec) files.push_back({path, time, size, doc});
+  if (files.size() > kParsedKept) files.erase(files.begin());
+  return doc;
+}
 
 // Builds one scene file: parse on the first step, then a batch of top-level objects per
 // step, then references once everything exists.
@@ -38,12 +83,9 @@ class FileSceneJob : public SceneLoadJob {
  private:
   float begin(Scene& scene) {
     parsed_ = true;
-    std::string text;
-    if (text_) text = std::move(*text_);
-    else if (!readFile(file_, text)) errors.push_back({file_, 0, 0, "", "", "", "cannot read the file"});
-    std::string perr;
-    if (errors.empty() && !parseData(text, doc_, perr)) errors.push_back(errorAt(file_, perr));
-    if (!errors.empty()) return finish();
+    holder_ = text_ ? parseText(*text_) : parsedFile(file_, errors);
+    if (!errors.empty() || !holder_) return finish();
+    const DataNode& doc_ = *holder_;
     static const DataNode kNoObjects = [] {
       DataNode n;
       n.type = DataNode::Type::List;
@@ -68,6 +110,14 @@ class FileSceneJob : public SceneLoadJob {
     return objects_->items.empty() ? advance(scene) : 0.05f;
   }
 
+  std::shared_ptr<const DataNode> parseText(const std::string& text) {
+    auto doc = std::make_shared<DataNode>();
+    std::string perr;
+    if (parseData(text, *doc, perr)) return doc;
+    errors.push_back(errorAt(file_, perr));
+    return nullptr;
+  }
+
   float finish() {
     if (errors.empty()) return 1.0f;
     if (log_)
@@ -79,7 +129,7 @@ class FileSceneJob : public SceneLoadJob {
   std::optional<std::string> text_;
   bool log_;
   bool parsed_ = false;
-  DataNode doc_;
+  std::shared_ptr<const DataNode> holder_;  // the parsed file, kept while the job builds from it
   const DataNode* objects_ = nullptr;
   std::unique_ptr<ObjectBuilder> builder_;
   size_t next_ = 0, built_ = 0, total_ = 0;

@@ -210,6 +210,25 @@ TEST_F(Loader, ASceneWithErrorsDoesNotLoadAndTheGameStaysWhereItWas) {
   EXPECT_EQ(engine.activeScene().name(), "Good");
 }
 
+TEST_F(Loader, AFileChangedOnDiskIsReadAgainOnItsNextLoad) {
+  std::string path = ::testing::TempDir() + "/Changing.yaml";
+  auto write = [&](const char* text) {
+    FILE* f = std::fopen(path.c_str(), "w");
+    std::fputs(text, f);
+    std::fclose(f);
+  };
+  write("objects:\n  - {name: First}\n");
+  Scene a("a"), b("b"), c("c");
+  LoadErrors errors;
+  ASSERT_TRUE(loadSceneFile(path, a, errors));
+  ASSERT_TRUE(loadSceneFile(path, b, errors));  // from the kept parse
+  write("objects:\n  - {name: Second}\n  - {name: Third}\n");
+  ASSERT_TRUE(loadSceneFile(path, c, errors));
+  EXPECT_TRUE(a.findPath("First") && b.findPath("First"));
+  EXPECT_TRUE(c.findPath("Second") && c.findPath("Third"));
+  EXPECT_FALSE(c.findPath("First"));
+}
+
 TEST_F(Loader, AnUnreadableFileIsAClearErrorNotACrash) {
   engine.registerScene("S", [] {
     return sceneFileJob("");  // unreadable: a clear error, no crash

@@ -38,7 +38,7 @@ fs::path contentRootOf(const fs::path& path, const std::string& fallback) {
 void useContent(const fs::path& root, fs::path& current, CheckResult& out) {
   if (root == current) return;
   current = root;
-  orca::Templates::clear();
+  orca::Templates::forgetFiles();
   orca::Assets::forgetFiles();
   orca::Templates::addFolder((root / "templates").string());
   orca::Assets::loadFolder((root / "assets").string(), out.errors);
@@ -60,7 +60,7 @@ void checkFolder(const fs::path& dir, orca::ContentKind kind, CheckResult& out) 
 CheckResult checkContent(const std::vector<std::string>& paths, const std::string& contentDir) {
   CheckResult out;
   orca::Assets::forgetFiles();
-  orca::Templates::clear();
+  orca::Templates::forgetFiles();
   orca::Engine engine;
   Options o;
   o.command = "check";
@@ -70,7 +70,7 @@ CheckResult checkContent(const std::vector<std::string>& paths, const std::strin
   setupEngine(engine, o);
   game::registerGame();
   orca::Assets::forgetFiles();  // the checker loads each content folder's definitions itself
-  orca::Templates::clear();
+  orca::Templates::forgetFiles();
   fs::path current;
   for (const std::string& p : paths) {
     std::error_code ec;
@@ -93,7 +93,7 @@ CheckResult checkContent(const std::vector<std::string>& paths, const std::strin
       out.missing.push_back(p);
     }
   }
-  orca::Templates::clear();
+  orca::Templates::forgetFiles();
   orca::Assets::forgetFiles();
   return out;
 }

@@ -151,6 +151,18 @@ std::string Templates::nameOf(const GameObject* o) {
   return it == store().byScene.end() ? std::string() : it->second;
 }
 
+void Templates::forgetFiles() {
+  auto& s = store();
+  for (auto it = s.entries.begin(); it != s.entries.end();) {
+    if (it->second.text) {
+      ++it;
+      continue;
+    }
+    if (it->second.scene) s.byScene.erase(it->second.scene.get());
+    it = s.entries.erase(it);
+  }
+}
+
 void Templates::clear() {
   store().byScene.clear();
   store().entries.clear();

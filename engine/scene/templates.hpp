@@ -35,6 +35,8 @@ class Templates {
 
   // Drops every template and prototype.
   static void clear();
+  // Drops the templates read from files, keeping those given as text (built into code).
+  static void forgetFiles();
 };
 
 }  // namespace orca

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+
 #include "tests/engine/scene/scene_fixture.hpp"
 
 using namespace orca;
@@ -59,4 +62,18 @@ TEST_F(TemplatesTest, TemplatesMayReferToEachOtherButNotContainThemselves) {
   EXPECT_FALSE(Templates::check("A", errors));
   ASSERT_FALSE(errors.empty());
   EXPECT_NE(errors[0].message.find("template 'A' contains a copy of itself"), std::string::npos) << errors[0].str();
+}
+
+TEST_F(TemplatesTest, ForgettingFilesKeepsTemplatesBuiltIntoCode) {
+  std::string dir = ::testing::TempDir() + "/templates_forget";
+  std::filesystem::create_directories(dir);
+  FILE* f = std::fopen((dir + "/Rock.yaml").c_str(), "w");
+  std::fputs("name: Rock\n", f);
+  std::fclose(f);
+  Templates::addFolder(dir);
+  Templates::addText("Fader", "name: Fader\n");
+  ASSERT_TRUE(Templates::get("Rock") && Templates::get("Fader"));
+  Templates::forgetFiles();
+  EXPECT_FALSE(Templates::has("Rock"));
+  EXPECT_TRUE(Templates::get("Fader"));
 }

@@ -344,7 +344,7 @@ void Engine::dispatchGui() {
 
 void Engine::reportException(Component* c, const char* what, std::exception_ptr e) {
   std::string cls = c ? c->className() : "?";
-  std::string obj = c && &c->gameObject() ? c->gameObject().path() : "?";
+  std::string obj = c ? c->gameObject().path() : "?";
   try {
     std::rethrow_exception(e);
   } catch (const MissingReference& m) {

@@ -12,6 +12,7 @@
 #include "engine/input/input_system.hpp"
 #include "engine/input/register_input.hpp"
 #include "engine/input/sdl_input.hpp"
+#include "engine/kits/register_kits.hpp"
 #include "engine/nav/nav_system.hpp"
 #include "engine/nav/navmesh_builder.hpp"
 #include "engine/nav/register_nav.hpp"
@@ -101,6 +102,8 @@ void setupEngine(orca::Engine& engine, const Options& options) {
   // daily rewards and the built-in screen-fader template, set from the settings.
   orca::registerServices();
   orca::addServices(engine, orca::Settings::global(), !options.headless);
+  // Kits the combat and eating levels build on (the status component); no backend.
+  orca::registerKits();
   // Scenes, templates and asset definitions from content/; scenes load from their files by name.
   orca::registerContent(engine, options.contentDir);
 }

@@ -1,0 +1,41 @@
+#include "game/creatures/OrcaUserController.hpp"
+
+#include "engine/core/math.hpp"
+#include "engine/input/input.hpp"
+#include "engine/reflect/describe.hpp"
+#include "game/creatures/OrcaCharacter.hpp"
+
+namespace game {
+
+namespace {
+using orca::Input;
+using orca::KeyCode;
+
+// One step of `value` towards `target` by the fraction `t`.
+void approach(float& value, float target, float t) { value += (target - value) * t; }
+}  // namespace
+
+void OrcaUserController::start() { orcaCharacter = gameObject().getComponent<OrcaCharacter>(); }
+
+void OrcaUserController::fixedUpdate() {
+  OrcaCharacter& body = *orcaCharacter;
+  float t = orca::math::clamp01(orca::engine().time.deltaTime);
+  if (Input::getKeyDown(KeyCode::H)) body.Hit();
+  if (Input::getButtonDown("Fire1")) body.Bite();
+  if (Input::getKeyDown(KeyCode::K)) body.Death();
+  if (Input::getKeyDown(KeyCode::L)) body.Rebirth();
+  if (Input::getKeyDown(KeyCode::U)) approach(body.upDownSpeed, 1.0f, t);
+  if (Input::getKey(KeyCode::N)) approach(body.upDownSpeed, -1.0f, t);
+  if (Input::getKey(KeyCode::R)) approach(body.rollSpeed, 1.0f, t);
+  if (Input::getKey(KeyCode::T)) approach(body.rollSpeed, -1.0f, t);
+  approach(body.upDownSpeed, 0.0f, t);
+  approach(body.rollSpeed, 0.0f, t);
+  float h = Input::getAxis("Horizontal");
+  float v = Input::getAxis("Vertical");
+  body.forwardSpeed = v;
+  body.turnSpeed = h;
+}
+
+void describe_OrcaUserController() { orca::describe<OrcaUserController>("OrcaUserController"); }
+
+}  // namespace game

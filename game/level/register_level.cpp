@@ -8,6 +8,8 @@
 #include "game/level/ObjectiveManager.hpp"
 #include "game/level/Objectives.hpp"
 #include "game/level/PlayerState.hpp"
+#include "game/level/changehouse.hpp"
+#include "game/level/lvl.hpp"
 
 namespace game {
 
@@ -21,6 +23,8 @@ void register_level() {
   describe_LevelManager();
   describe_LevelStartCutscene();
   describe_ObjectiveManager();
+  describe_changehouse();
+  describe_lvl();
 }
 
 }  // namespace game

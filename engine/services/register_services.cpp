@@ -1,6 +1,7 @@
 #include "engine/services/register_services.hpp"
 
 #include "engine/services/ads/advert_service.hpp"
+#include "engine/services/ads/test_advert_control.hpp"
 #include "engine/services/daily_reward_panel.hpp"
 #include "engine/services/drunk_effect.hpp"
 #include "engine/services/easing.hpp"
@@ -16,6 +17,7 @@ void registerServices() {
   describe_Ease();
   describe_SceneFader();
   describe_ScreenFader();
+  describe_TestAdvertControl();
 }
 
 }  // namespace orca

@@ -1,0 +1,169 @@
+// The GLSL of the underwater look. Pass shaders pair the engine's full-screen vertex stage
+// with their own fragment stage; the sea's shaders light vertex colours like the standard
+// shader does and keep the scene's fog.
+#include "game/presentation/underwater_shaders.hpp"
+
+#include "engine/render/texture.hpp"
+
+namespace game::art {
+
+namespace {
+
+using orca::ShaderSource;
+using orca::vec4;
+
+const char* kRipple = R"(
+in vec2 v_UV;
+uniform sampler2D _MainTex;
+uniform float _SizeX;
+uniform float _SizeY;
+uniform float _Speed;
+uniform float _Distortion;
+uniform vec4 _Overlay;
+void main() {
+  float t = u_Time.y * _Speed;
+  vec2 cell = v_UV / vec2(max(_SizeX, 0.01), max(_SizeY, 0.01));
+  vec2 wave = vec2(sin(cell.y * 6.2831 + t) + 0.5 * sin(cell.x * 11.0 - t * 1.3),
+                   cos(cell.x * 6.2831 + t * 0.8) + 0.5 * cos(cell.y * 9.0 + t * 1.1));
+  vec2 uv = clamp(v_UV + wave * _Distortion * 0.00008, 0.0, 1.0);
+  fragColor = texture(_MainTex, uv) * _Overlay;
+}
+)";
+
+const char* kDrops = R"(
+in vec2 v_UV;
+uniform sampler2D _MainTex;
+uniform sampler2D _NormalTex;
+uniform sampler2D _ReliefTex;
+uniform float _Strength;
+uniform float _Relief;
+uniform float _Darkness;
+uniform vec4 _Color;
+void main() {
+  vec2 n = texture(_NormalTex, v_UV).rg * 2.0 - 1.0;
+  float h = texture(_ReliefTex, v_UV).r;
+  vec2 uv = clamp(v_UV - n * _Strength * 0.002, 0.0, 1.0);
+  vec4 c = texture(_MainTex, uv);
+  float rim = clamp(length(n), 0.0, 1.0);
+  c.rgb *= 1.0 - rim * rim * _Darkness * _Relief * 0.5;
+  c.rgb += h * _Relief * 0.15;
+  fragColor = vec4(mix(c.rgb, c.rgb * _Color.rgb, step(0.001, h)), 1.0);
+}
+)";
+
+const char* kSeaVertex = R"(
+out vec3 v_WorldPos;
+out vec3 v_Normal;
+out vec4 v_Color;
+out vec2 v_UV;
+uniform float _Sway;
+void main() {
+  vec4 world = u_Model * vec4(a_Position, 1.0);
+  float bend = _Sway * max(a_Position.y, 0.0);
+  world.x += sin(u_Time.y * 1.3 + world.z * 0.7 + world.x * 0.3) * bend;
+  world.z += cos(u_Time.y * 1.1 + world.x * 0.6) * bend * 0.6;
+  v_WorldPos = world.xyz;
+  v_Normal = mat3(u_Model) * a_Normal;
+  v_Color = a_Color;
+  v_UV = a_UV;
+  gl_Position = u_ViewProj * world;
+}
+)";
+
+const char* kCaustics = R"(
+in vec3 v_WorldPos;
+in vec3 v_Normal;
+in vec4 v_Color;
+in vec2 v_UV;
+uniform vec4 _Color;
+uniform sampler2D _CausticTex;
+uniform float _CausticScale;
+uniform float _CausticStrength;
+uniform float _CausticSpeed;
+void main() {
+  vec4 albedo = _Color * v_Color;
+  vec3 n = normalize(v_Normal);
+  float diffuse = max(dot(n, u_LightDir), 0.0);
+  float t = u_Time.y * _CausticSpeed;
+  vec2 p = v_WorldPos.xz * _CausticScale;
+  float a = texture(_CausticTex, p + vec2(t * 0.031, t * 0.017)).r;
+  float b = texture(_CausticTex, p * 1.37 + vec2(-t * 0.023, t * 0.029)).r;
+  float caustic = min(a, b) * _CausticStrength * clamp(n.y * 0.8 + 0.2, 0.0, 1.0);
+  vec3 lit = albedo.rgb * (u_Ambient.rgb + u_LightColor.rgb * (diffuse + caustic));
+  fragColor = applyFog(vec4(lit, albedo.a), length(v_WorldPos - u_CameraPos));
+}
+)";
+
+const char* kSurface = R"(
+in vec3 v_WorldPos;
+in vec3 v_Normal;
+in vec4 v_Color;
+in vec2 v_UV;
+uniform vec4 _Color;
+uniform sampler2D _CausticTex;
+uniform float _CausticScale;
+void main() {
+  float t = u_Time.y;
+  float a = texture(_CausticTex, v_WorldPos.xz * _CausticScale + vec2(t * 0.02, t * 0.013)).r;
+  float b = texture(_CausticTex, v_WorldPos.xz * _CausticScale * 0.7 - vec2(t * 0.017, t * 0.021)).r;
+  vec3 c = _Color.rgb * (0.8 + 0.6 * max(a, b));
+  float below = step(v_WorldPos.y, u_CameraPos.y) * 0.35;
+  fragColor = applyFog(vec4(c, clamp(_Color.a - below, 0.0, 1.0)), length(v_WorldPos - u_CameraPos));
+}
+)";
+
+ShaderSource pass(const char* name, const char* body) {
+  ShaderSource s;
+  s.name = name;
+  s.vertex = orca::Shader::fullScreenVertex();
+  s.fragment = body;
+  s.cull = orca::CullMode::Off;
+  s.depthTest = false;
+  s.depthWrite = false;
+  return s;
+}
+
+vec4 rgba(float r, float g, float b, float a = 1) { return {r, g, b, a}; }
+
+}  // namespace
+
+std::vector<ShaderSource> underwaterShaders(std::shared_ptr<orca::Texture> caustics) {
+  std::vector<ShaderSource> out;
+  ShaderSource ripple = pass("Hidden/ScreenFlowRipple", kRipple);
+  ripple.defaults = {{"_SizeX", 0.33f}, {"_SizeY", 0.48f}, {"_Speed", 3.6f}, {"_Distortion", 45.0f},
+                     {"_Overlay", rgba(1, 1, 1)}};
+  out.push_back(ripple);
+  ShaderSource drops = pass("Hidden/ScreenWaterDistortion", kDrops);
+  drops.defaults = {{"_Strength", 20.0f}, {"_Relief", 0.3f}, {"_Darkness", 2.5f}, {"_Color", rgba(1, 1, 1)},
+                    {"_NormalTex", orca::Texture::black()}, {"_ReliefTex", orca::Texture::black()}};
+  out.push_back(drops);
+
+  ShaderSource floor;
+  floor.name = "Underwater/Caustics";
+  floor.vertex = kSeaVertex;
+  floor.fragment = kCaustics;
+  floor.defaults = {{"_Color", rgba(1, 1, 1)}, {"_CausticTex", caustics}, {"_CausticScale", 0.08f},
+                    {"_CausticStrength", 1.2f}, {"_CausticSpeed", 1.0f}, {"_Sway", 0.0f}};
+  out.push_back(floor);
+  ShaderSource sway = floor;
+  sway.name = "Underwater/Sway";
+  sway.cull = orca::CullMode::Off;
+  sway.defaults["_Sway"] = 0.12f;
+  sway.defaults["_CausticStrength"] = 0.5f;
+  out.push_back(sway);
+
+  ShaderSource surface;
+  surface.name = "Underwater/Surface";
+  surface.vertex = kSeaVertex;
+  surface.fragment = kSurface;
+  surface.blend = orca::BlendMode::Alpha;
+  surface.cull = orca::CullMode::Off;
+  surface.depthWrite = false;
+  surface.queue = orca::kQueueTransparent;
+  surface.defaults = {{"_Color", rgba(0.55f, 0.85f, 0.95f, 0.8f)}, {"_CausticTex", caustics},
+                      {"_CausticScale", 0.05f}, {"_Sway", 0.0f}};
+  out.push_back(surface);
+  return out;
+}
+
+}  // namespace game::art

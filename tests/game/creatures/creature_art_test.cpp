@@ -134,6 +134,21 @@ TEST_F(ArtTest, OrcaTemplatePlacesEachPartAtItsPivot) {
     EXPECT_LT(glm::length(t->localPosition() - want), 1e-3f);
   }
   EXPECT_EQ(orca->tag, "Player");
+  // Each fish's tail stands where its mesh's tail root is.
+  struct Fish {
+    const char* name;
+    FishShape shape;
+    float length;
+  };
+  for (Fish f : {Fish{"Sardine", FishShape::Slim, 0.8f}, Fish{"Snapper", FishShape::Round, 1.0f},
+                 Fish{"Tang", FishShape::Tall, 0.9f}}) {
+    SCOPED_TRACE(f.name);
+    GameObject* fish = Templates::get(f.name);
+    ASSERT_NE(fish, nullptr);
+    Transform* tail = fish->transform().find("Tail");
+    ASSERT_NE(tail, nullptr);
+    EXPECT_LT(glm::length(tail->localPosition() - fishPartPosition(FishPart::Tail, f.shape, f.length)), 1e-3f);
+  }
   EXPECT_EQ(orca->transform().find("Model/Body/DorsalFin")->gameObject().tag, "fins");
 }
 

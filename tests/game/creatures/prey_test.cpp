@@ -249,3 +249,18 @@ TEST_F(TankTest, ShellIsLaunchedFromTheMuzzleAlongItsForwardAxis) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PreyTest, EnemyDeathCountsAKillOnTheGameManager) {
+  GameObject* shark = mover("Shark", "Enemy", {5, 0, 0});
+  Status* s = shark->addComponent<Status>();
+  steps(1);
+  s->Death();
+  EXPECT_EQ(kills(), 1);
+  EXPECT_EQ(counter(), "1");
+  steps(1);
+  EXPECT_EQ(engine.find("Shark"), nullptr);
+}
+
+}  // namespace

@@ -150,7 +150,9 @@ TEST_F(PreyTest, HazardHurtsThePlayerKillingOnlyBelowZero) {
     steps(1);
     moveTo(player, {0, 0, 0});  // a death removes the player at the end of this frame
     EXPECT_EQ(!alive, c.dies);
-    if (alive) EXPECT_FLOAT_EQ(status->health, c.health - static_cast<float>(c.damage));
+    if (alive) {
+      EXPECT_FLOAT_EQ(status->health, c.health - static_cast<float>(c.damage));
+    }
     EXPECT_EQ(engine.find("Hazard"), nullptr);  // removed at the end of that frame too
     EXPECT_NE(engine.find("Hazard hurt"), nullptr);  // while the hurt sound plays on
     if (c.dies) break;

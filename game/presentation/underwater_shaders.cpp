@@ -106,7 +106,7 @@ void main() {
   float t = u_Time.y;
   float a = texture(_CausticTex, v_WorldPos.xz * _CausticScale + vec2(t * 0.02, t * 0.013)).r;
   float b = texture(_CausticTex, v_WorldPos.xz * _CausticScale * 0.7 - vec2(t * 0.017, t * 0.021)).r;
-  vec3 c = _Color.rgb * (0.8 + 0.6 * max(a, b));
+  vec3 c = _Color.rgb * (0.85 + 0.35 * max(a, b));
   float below = step(v_WorldPos.y, u_CameraPos.y) * 0.35;
   fragColor = applyFog(vec4(c, clamp(_Color.a - below, 0.0, 1.0)), length(v_WorldPos - u_CameraPos));
 }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "app/mesh_collider_source.hpp"
+#include "app/physics_debug_view.hpp"
 #include "engine/anim/anim_assets.hpp"
 #include "engine/anim/anim_system.hpp"
 #include "engine/anim/register_anim.hpp"
@@ -49,8 +51,6 @@ uint64_t addNavGeometry(const orca::PhysicsWorld::StaticSolid& s) {
 }  // namespace
 
 void setupEngine(orca::Engine& engine, const Options& options) {
-  (void)engine;
-  (void)options;
   // Saved progress in --data-dir (default $XDG_DATA_HOME/orca; ":memory:" keeps nothing),
   // settings from content/ and the user's config folder.
   orca::registerPrefs();
@@ -72,6 +72,10 @@ void setupEngine(orca::Engine& engine, const Options& options) {
   engine.addSystem(std::make_unique<orca::AnimSystem>());
   // The renderer draws with the window's GL context (made before this runs); headless draws nothing.
   orca::registerRender();
+  // Mesh colliders named in scene files take render meshes' triangles; the physics debug view
+  // (F3 in window mode) hands its lines to the renderer, so it goes in before it.
+  useRenderMeshesForColliders();
+  engine.addSystem(std::make_unique<PhysicsDebugView>(!options.headless));
   std::string renderError;
   auto render = options.headless ? orca::RenderSystem::createHeadless() : orca::RenderSystem::createGL(renderError);
   if (!render) {

@@ -6,26 +6,58 @@
 
 namespace orca {
 
-bool MeshCollider::setMesh(TriangleMesh mesh) { return setMesh(std::make_shared<const TriangleMesh>(std::move(mesh))); }
+namespace {
+MeshCollider::MeshSource& meshSource() {
+  static MeshCollider::MeshSource source;
+  return source;
+}
+}  // namespace
 
-bool MeshCollider::setMesh(std::shared_ptr<const TriangleMesh> mesh) {
-  std::string fault = mesh ? mesh->validate() : "it is none";
+void MeshCollider::onEnable() {
+  // Before taking part, so the world sees the triangles from the start.
+  if (!mesh.empty() && mesh != lookedUp_) takeNamedMesh();
+  Collider::onEnable();
+}
+
+bool MeshCollider::setMesh(TriangleMesh triangles) {
+  return setMesh(std::make_shared<const TriangleMesh>(std::move(triangles)));
+}
+
+bool MeshCollider::setMesh(std::shared_ptr<const TriangleMesh> triangles) {
+  std::string fault = triangles ? triangles->validate() : "it is none";
   if (!fault.empty()) {
     log("MeshCollider on '" + gameObject().path() + "': mesh refused: " + fault);
     return false;
   }
-  mesh_ = std::move(mesh);
+  triangles_ = std::move(triangles);
   return true;
 }
 
 ShapeDesc MeshCollider::shape() const {
   ShapeDesc d;
-  if (!mesh_) return d;
+  if (!triangles_) return d;
   d.type = ShapeDesc::Type::Mesh;
-  d.mesh = mesh_;
+  d.mesh = triangles_;
   return d;
 }
 
-void describe_MeshCollider() { describe<MeshCollider>("MeshCollider").base<Collider>(); }
+void MeshCollider::setMeshSource(MeshSource source) { meshSource() = std::move(source); }
+
+void MeshCollider::takeNamedMesh() {
+  lookedUp_ = mesh;
+  std::string error;
+  std::shared_ptr<const TriangleMesh> found;
+  if (const MeshSource& source = meshSource()) found = source(mesh, error);
+  else error = "no mesh source is set up";
+  if (!found) {
+    log("MeshCollider on '" + gameObject().path() + "': mesh '" + mesh + "': " + (error.empty() ? "not found" : error));
+    return;
+  }
+  setMesh(std::move(found));
+}
+
+void describe_MeshCollider() {
+  describe<MeshCollider>("MeshCollider").base<Collider>().field<&MeshCollider::mesh>("mesh");
+}
 
 }  // namespace orca

@@ -205,7 +205,7 @@ TEST_F(Queries, BadTriangleDataIsRefusedNamingTheFault) {
   bad.indices.pop_back();
   EXPECT_FALSE(mesh->setMesh(bad));
   EXPECT_TRUE(loggedContains("its index count 5 is not a multiple of 3"));
-  EXPECT_EQ(mesh->mesh(), nullptr);
+  EXPECT_EQ(mesh->triangles(), nullptr);
 }
 
 TEST_F(Queries, TheDebugViewListsCollidersAndThisFramesRays) {

@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         Described{"BoxCollider", {"isTrigger", "center", "size"}},
         Described{"SphereCollider", {"isTrigger", "center", "radius"}},
         Described{"CapsuleCollider", {"isTrigger", "center", "radius", "height", "direction"}},
-        Described{"MeshCollider", {"isTrigger"}},
+        Described{"MeshCollider", {"isTrigger", "mesh"}},
         Described{
             "CharacterController",
             {"isTrigger", "slopeLimit", "stepOffset", "skinWidth", "minMoveDistance", "center", "radius", "height"}},

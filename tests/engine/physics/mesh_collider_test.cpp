@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/physics/mesh_collider.hpp"
+#include "tests/engine/physics/physics_fixture.hpp"
+
+using namespace orca;
+
+namespace {
+
+TriangleMesh quad(float half) {
+  return {{{-half, 0, -half}, {half, 0, -half}, {half, 0, half}, {-half, 0, half}}, {0, 2, 1, 0, 3, 2}};
+}
+
+// Mesh colliders that name their mesh, over a source that knows "Floor" (a 20 m square) and
+// "Mat" (a 1 m one) and counts the look-ups.
+struct NamedMeshes : ::testing::Test, orca::testing::PhysicsFixture {
+  std::map<std::string, int> lookups;
+  NamedMeshes() {
+    MeshCollider::setMeshSource([this](const std::string& name, std::string& error) -> std::shared_ptr<const TriangleMesh> {
+      ++lookups[name];
+      if (name == "Floor") return std::make_shared<TriangleMesh>(quad(10));
+      if (name == "Mat") return std::make_shared<TriangleMesh>(quad(0.5f));
+      error = "no mesh named '" + name + "'";
+      return nullptr;
+    });
+  }
+  ~NamedMeshes() override { MeshCollider::setMeshSource(nullptr); }
+
+  // A collider named before it is enabled, as a scene file gives it.
+  MeshCollider* ground(const std::string& name, const std::string& mesh, vec3 at = {0, 0, 0}) {
+    GameObject* o = make(name);
+    o->setActive(false);
+    o->transform().setPosition(at);
+    auto* c = o->addComponent<MeshCollider>();
+    c->mesh = mesh;
+    o->setActive(true);
+    return c;
+  }
+  bool groundBelow(vec3 at) { return Physics::raycast(at + vec3(0, 5, 0), {0, -1, 0}).has_value(); }
+};
+
+}  // namespace
+
+TEST_F(NamedMeshes, TheNamedMeshIsLookedUpOnEnableAndTakesPart) {
+  MeshCollider* c = ground("ground", "Floor");
+  ASSERT_NE(c->triangles(), nullptr);
+  EXPECT_EQ(c->triangles()->triangleCount(), 2u);
+  EXPECT_TRUE(groundBelow({8, 0, -8}));
+  c->gameObject().setActive(false);
+  c->gameObject().setActive(true);
+  EXPECT_EQ(lookups["Floor"], 1) << "the same name is not looked up again";
+  EXPECT_TRUE(groundBelow({8, 0, -8}));
+}
+
+TEST_F(NamedMeshes, ANameChangedWhileEnabledTakesEffectAtTheNextEnable) {
+  MeshCollider* c = ground("ground", "Floor");
+  c->mesh = "Mat";
+  EXPECT_TRUE(groundBelow({8, 0, 0})) << "still the floor";
+  c->setEnabled(false);
+  c->setEnabled(true);
+  EXPECT_FALSE(groundBelow({8, 0, 0}));
+  EXPECT_TRUE(groundBelow({0, 0, 0}));
+}
+
+TEST_F(NamedMeshes, AMeshThatCannotBeFoundIsLoggedOnceAndTakesNoPart) {
+  MeshCollider* c = ground("rock", "Rokc");
+  c->setEnabled(false);
+  c->setEnabled(true);
+  EXPECT_EQ(c->triangles(), nullptr);
+  EXPECT_FALSE(groundBelow({0, 0, 0}));
+  auto lines = logged();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "MeshCollider on 'rock': mesh 'Rokc': no mesh named 'Rokc'"), 1);
+}
+
+TEST_F(NamedMeshes, WithoutASourceTheNameIsReported) {
+  MeshCollider::setMeshSource(nullptr);
+  ground("ground", "Floor");
+  EXPECT_TRUE(loggedContains("MeshCollider on 'ground': mesh 'Floor': no mesh source is set up"));
+}
+
+TEST_F(NamedMeshes, TrianglesFromCodeAreLeftAlone) {
+  auto* c = make("ground")->addComponent<MeshCollider>();
+  ASSERT_TRUE(c->setMesh(quad(0.5f)));
+  c->setEnabled(false);
+  c->setEnabled(true);
+  EXPECT_TRUE(lookups.empty());
+  EXPECT_TRUE(groundBelow({0, 0, 0}));
+}
+
+TEST_F(NamedMeshes, ACopyLooksUpItsOwnMeshAndIsGroundWhereItIs) {
+  MeshCollider* original = ground("ground", "Mat");
+  engine.instantiate(original->gameObject(), {5, 0, 0}, quat(1, 0, 0, 0));
+  EXPECT_EQ(lookups["Mat"], 2);
+  EXPECT_TRUE(groundBelow({5, 0, 0}));
+}

@@ -5,6 +5,7 @@
 #include "app/check.hpp"
 #include "app/engine_setup.hpp"
 #include "app/scenario.hpp"
+#include "app/unsaved_progress_notice.hpp"
 #include "app/window_loop.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
@@ -25,6 +26,8 @@ bool startGame(orca::Engine& engine, const Options& o) {
     std::fprintf(stderr, "orca: cannot start scene '%s'\n", start.c_str());
     return false;
   }
+  // Progress that cannot be saved is said once; on screen in window mode.
+  tellUnsavedProgress(engine, !o.headless);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/scenario_run.hpp"
+#include "engine/anim/animator.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/prefs.hpp"
@@ -109,9 +110,13 @@ void field(ScenarioRun& run, const DataNode& spec) {
   orca::FieldPath path;
   const orca::TypeDesc* leaf = nullptr;
   std::string err;
-  if (!orca::parseFieldPath(*c->type(), name->scalar, path, leaf, err)) return run.fail(err);
-  void* actual = orca::fieldAddress(*c, path);
   std::string label = "field " + spec.get("object")->scalar + " " + c->className() + "." + name->scalar;
+  if (!orca::parseFieldPath(*c->type(), name->scalar, path, leaf, err)) {
+    // An animator's state and parameters are read, not described.
+    if (auto* animator = dynamic_cast<orca::Animator*>(c)) return expectAnimator(run, *animator, label, name->scalar, *value, tol);
+    return run.fail(err);
+  }
+  void* actual = orca::fieldAddress(*c, path);
   if (!actual) return run.fail(label + ": no such element");
   // The expected value is read into a copy of the component, so it takes the field's type.
   std::unique_ptr<orca::Component> copy = c->type()->create();

@@ -9,6 +9,10 @@
 #include "engine/core/engine.hpp"
 #include "engine/scene/data.hpp"
 
+namespace orca {
+class Animator;
+}
+
 namespace app {
 
 struct ScenarioRun {
@@ -35,6 +39,10 @@ struct ScenarioRun {
 bool runAction(ScenarioRun& run, const std::string& action, const orca::DataNode& arg);
 // Checks one expectation map.
 bool runExpect(ScenarioRun& run, const orca::DataNode& arg);
+// Checks what Animator::inspect reads under `key` (its state and parameters) against `value`;
+// `label` starts each failure ("field Orca Animator.state").
+void expectAnimator(ScenarioRun& run, const orca::Animator& animator, const std::string& label, const std::string& key,
+                    const orca::DataNode& value, double tolerance);
 // The actions a step may name, for checking the file before it runs.
 bool isAction(const std::string& name);
 

@@ -88,6 +88,7 @@ std::string dumpScene(const Scene& scene) {
 }
 
 std::string dumpObject(const GameObject& object) {
+  DumpRoot root(&object);
   Defaults defaults;
   return emitData(objectNode(object, defaults));
 }

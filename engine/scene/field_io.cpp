@@ -471,7 +471,7 @@ DataNode writeRef(const TypeDesc& t, const void* addr) {
     obj = &comp->gameObject();
   }
   std::string tmpl = Templates::nameOf(obj);
-  bool isTemplateRoot = !tmpl.empty() && !obj->transform().parent();
+  bool isTemplateRoot = !tmpl.empty() && !obj->transform().parent() && obj != DumpRoot::current();
   auto where = [&]() -> std::pair<std::string, DataNode> {
     if (isTemplateRoot) return {"template", text(tmpl)};
     return {"object", text(objectPathOf(*obj))};
@@ -491,6 +491,14 @@ DataNode writeRef(const TypeDesc& t, const void* addr) {
 }
 
 }  // namespace
+
+namespace {
+const GameObject* g_dumpRoot = nullptr;
+}
+
+DumpRoot::DumpRoot(const GameObject* root) : previous_(g_dumpRoot) { g_dumpRoot = root; }
+DumpRoot::~DumpRoot() { g_dumpRoot = previous_; }
+const GameObject* DumpRoot::current() { return g_dumpRoot; }
 
 DataNode writeValue(const TypeDesc& t, const void* addr) {
   switch (t.kind) {

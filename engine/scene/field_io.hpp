@@ -85,6 +85,20 @@ class ValueReader {
 // Writes a value in the canonical form the reader accepts. References are written as paths
 // from the top of their scene ({template: Name} for template roots).
 DataNode writeValue(const TypeDesc& t, const void* addr);
+
+// While one lives, references to `root` are written as its path, not as its template: a template
+// prototype that refers to its own root dumps back to what its file says.
+class DumpRoot {
+ public:
+  explicit DumpRoot(const GameObject* root);
+  ~DumpRoot();
+  DumpRoot(const DumpRoot&) = delete;
+  DumpRoot& operator=(const DumpRoot&) = delete;
+  static const GameObject* current();
+
+ private:
+  const GameObject* previous_;
+};
 // Equal values, numbers within `tolerance` (0: exactly as written).
 bool sameData(const DataNode& a, const DataNode& b, double tolerance = 0.0);
 

@@ -82,6 +82,16 @@ TEST_F(Dump, ACopyOfATemplateIsWrittenOutInFull) {
   EXPECT_EQ(dump.find("template"), std::string::npos) << dump;
 }
 
+TEST_F(Dump, ATemplateThatRefersToItsOwnRootDumpsAsItsFileSays) {
+  Templates::addText("Buoy", "name: Buoy\ncomponents: [{class: Probe, target: Buoy}]\n");
+  const std::string dump = dumpObject(*Templates::get("Buoy"));
+  EXPECT_NE(dump.find("target: Buoy"), std::string::npos) << dump;
+  EXPECT_EQ(dump.find("template"), std::string::npos) << dump;
+  // An object elsewhere that refers to the template still names the template.
+  auto s = load("objects:\n  - {name: A, components: [{class: Probe, target: {template: Buoy}}]}\n");
+  EXPECT_NE(dumpScene(*s).find("template: Buoy"), std::string::npos) << dumpScene(*s);
+}
+
 TEST_F(Dump, ALiveSceneChangedDuringPlayDumpsItsCurrentState) {
   engine.registerScene("S", [] { return std::unique_ptr<SceneLoadJob>(); });
   GameObject* a = make("A");

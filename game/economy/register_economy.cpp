@@ -4,6 +4,7 @@
 #include "game/economy/InterstitialAdExample.hpp"
 #include "game/economy/LevelRewardOffer.hpp"
 #include "game/economy/RewardedAdsButton100coins.hpp"
+#include "game/economy/RewardToast.hpp"
 #include "game/economy/RewardedAdsButton2xcoins.hpp"
 #include "game/economy/ShowCoins.hpp"
 #include "game/economy/adsinitialize.hpp"
@@ -20,6 +21,7 @@ void register_economy() {
   describe_AdsInitializer();
   describe_InterstitialAdExample();
   describe_LevelRewardOffer();
+  describe_RewardToast();
   describe_RewardedAdsButton100coins();
   describe_RewardedAdsButton2xcoins();
   describe_ShowCoins();

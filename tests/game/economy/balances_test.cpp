@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/economy/LevelRewardOffer.hpp"
+#include "game/economy/RewardToast.hpp"
 #include "game/economy/RewardedAdsButton2xcoins.hpp"
 #include "game/economy/ShowCoins.hpp"
 #include "game/economy/atmdraw.hpp"
@@ -118,6 +119,22 @@ TEST_F(Balances, TheRewardPanelSavesTheRewardTheVideoDoubles) {
   claim->rewardclaim();
   EXPECT_EQ(coins(), 450);
   EXPECT_FALSE(loggedContains("Double coins: no positive"));
+}
+
+// The double-coins popup also opens over the level-complete popup, which leaves time stopped.
+TEST_F(Balances, TheCoinsPopupClosesOnRealTimeWhileTheGameIsStopped) {
+  auto* o = make("coin2xpop");
+  o->setActive(false);
+  o->addComponent<RewardToast>()->seconds = 3;
+  engine.time.timeScale = 0;
+  o->setActive(true);
+  frames(170);
+  EXPECT_TRUE(o->activeSelf());
+  frames(15);
+  EXPECT_FALSE(o->activeSelf());
+  o->setActive(true);
+  o->getComponent<RewardToast>()->Close();
+  EXPECT_FALSE(o->activeSelf());
 }
 
 TEST_F(Balances, CashMachineAnimatesShowsTheMoneyAndClosesTwoSecondsLater) {

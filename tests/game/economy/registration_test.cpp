@@ -30,6 +30,7 @@ TEST_F(Registered, EconomyClassesTheirFieldsAndOperations) {
        {"bubble_touch", "bubbletouch"}},
       {"atmdraw", {"atm", "canatm", "dollar", "dummy", "money"}, {"btnmoney", "exitatm"}},
       {"LevelRewardOffer", {"amount"}, {}},
+      {"RewardToast", {"seconds"}, {"Close", "CloseLater"}},
   };
   const orca::TypeRegistry& types = orca::TypeRegistry::get();
   for (const Case& c : cases) {

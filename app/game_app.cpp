@@ -1,7 +1,10 @@
 #include "app/game_app.hpp"
 
+#include <chrono>
 #include <cstdio>
+#include <memory>
 
+#include "app/autoplay.hpp"
 #include "app/check.hpp"
 #include "app/engine_setup.hpp"
 #include "app/scenario.hpp"
@@ -28,18 +31,27 @@ bool startGame(orca::Engine& engine, const Options& o) {
   }
   // Progress that cannot be saved is said once; on screen in window mode.
   tellUnsavedProgress(engine, !o.headless);
+  if (o.autoplay) engine.addSystem(std::make_unique<AutoplaySystem>(Autoplay::Options{}));
   return true;
 }
 
+// A bot left to itself stops after this much game time even if it never finishes.
+constexpr double kAutoplayLimitSeconds = 30 * 60;
+
 int playHeadless(const Options& o) {
+  const auto launched = std::chrono::steady_clock::now();
   orca::Engine engine;
   if (!startGame(engine, o)) return 1;
   long frame = 0;
   while (!engine.quitRequested()) {
     if (o.frames && frame >= *o.frames) break;
     if (o.seconds && engine.time.time >= *o.seconds) break;
+    if (o.autoplay && !o.frames && !o.seconds && engine.time.time >= kAutoplayLimitSeconds) break;
     engine.step(kHeadlessDelta);
     ++frame;
+    if (frame == 1 && o.profileStartup)
+      std::printf("startup: %.1f ms to the first frame\n",
+                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched).count());
   }
   return 0;
 }

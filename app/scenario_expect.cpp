@@ -220,6 +220,16 @@ void noLog(ScenarioRun& run, const DataNode& v) {
       if (l.find(t->scalar) != std::string::npos) run.fail("expected no log line with \"" + t->scalar + "\", found \"" + l + "\"");
 }
 
+// {object, component} maps (or a list of them): the component is enabled, or not.
+void enabledState(ScenarioRun& run, const DataNode& v, bool want) {
+  for (const DataNode* spec : listOf(v)) {
+    orca::Component* c = run.component(*spec, want ? "enabled" : "disabled");
+    if (c && c->enabled() != want)
+      run.fail("expected " + c->className() + " on '" + spec->get("object")->scalar + "' " + (want ? "enabled" : "disabled") +
+               ", found it " + (want ? "disabled" : "enabled"));
+  }
+}
+
 }  // namespace
 
 bool runExpect(ScenarioRun& run, const DataNode& arg) {
@@ -246,6 +256,8 @@ bool runExpect(ScenarioRun& run, const DataNode& arg) {
       logCount(run, v);
     } else if (e.key == "no_log") {
       noLog(run, v);
+    } else if (e.key == "enabled" || e.key == "disabled") {
+      enabledState(run, v, e.key == "enabled");
     } else if (e.key == "time_scale") {
       auto want = v.asNumber();
       float found = run.engine.time.timeScale;

@@ -1,6 +1,7 @@
 // The scenario runner's action steps.
 #include <cmath>
 
+#include "app/autoplay.hpp"
 #include "app/scenario_run.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/prefs.hpp"
@@ -195,6 +196,21 @@ bool call(ScenarioRun& run, const DataNode& arg) {
   return run.problems.empty();
 }
 
+// The bot swims (it presses no buttons) for up to the given seconds of game time, or until
+// the game stops (an end popup leaves the time scale at 0).
+bool autoplay(ScenarioRun& run, const DataNode& arg) {
+  auto s = arg.asNumber();
+  if (!s || *s <= 0) return run.fail("expected the seconds the bot may swim, found " + arg.describe()), false;
+  Autoplay bot({.pressButtons = false, .print = false});
+  const double end = run.engine.time.time + *s;
+  for (long i = 0; i < kMaxFrames && run.engine.time.time + 1e-9 < end; ++i) {
+    bot.tick(run.engine);
+    run.frames(1);
+    if (run.engine.time.timeScale == 0) break;
+  }
+  return true;
+}
+
 bool set(ScenarioRun& run, const DataNode& arg) {
   orca::Component* c = run.component(arg, "set");
   const DataNode* field = arg.get("field");
@@ -221,7 +237,7 @@ bool set(ScenarioRun& run, const DataNode& arg) {
 
 bool isAction(const std::string& name) {
   return isAnyOf(name, {"load", "prefs", "frames", "seconds", "key", "axis", "button", "click", "pointer", "drag",
-                        "call", "set", "expect"});
+                        "call", "set", "expect", "autoplay"});
 }
 
 std::string scalarText(const DataNode& v) { return v.isScalar() ? v.scalar : v.describe(); }
@@ -239,6 +255,7 @@ bool runAction(ScenarioRun& run, const std::string& action, const DataNode& arg)
   if (action == "drag") return drag(run, arg);
   if (action == "call") return call(run, arg);
   if (action == "set") return set(run, arg);
+  if (action == "autoplay") return autoplay(run, arg);
   run.fail("unknown step");
   return false;
 }

@@ -1,6 +1,6 @@
 #include "game/frontend/LoadingBarScript.hpp"
 
-#include <charconv>
+#include <cstdio>
 
 #include "engine/core/log.hpp"
 #include "engine/reflect/describe.hpp"
@@ -8,11 +8,13 @@
 namespace game {
 
 namespace {
-// A float in its shortest form that reads back as the same value (45, 20, 0.5, 33.3).
+// A float in general form with up to the seven significant digits a float holds, without
+// trailing zeros: 45, 20, 0.5, 33.3 (a progress of 0.2 times 100 is 20.000002 in float
+// arithmetic and shows as 20).
 std::string general(float v) {
   char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
+  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
+  return buf;
 }
 }  // namespace
 

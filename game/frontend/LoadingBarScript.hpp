@@ -22,7 +22,7 @@ class LoadingBarScript : public orca::Component {
   // Waits a frame, starts the background load and shows its progress each frame until done.
   orca::Co LoadScene();
 
-  // The progress as the text shows it: progress × 100 in the shortest form, then "%".
+  // The progress as the text shows it: progress × 100 in general form, then "%".
   static std::string percentText(float progress);
 };
 

@@ -62,7 +62,8 @@ TEST_F(Loading, TheProgressReadsInItsShortestForm) {
   struct Case {
     float progress;
     const char* text;
-  } cases[] = {{0.0f, "0%"}, {0.2f, "20%"}, {0.45f, "45%"}, {0.5f, "50%"}, {1.0f, "100%"}, {0.333f, "33.3%"}};
+  } cases[] = {{0.0f, "0%"}, {0.2f, "20%"}, {0.45f, "45%"}, {0.5f, "50%"}, {1.0f, "100%"}, {0.333f, "33.3%"},
+                {0.05f + 0.9f * (250.0f / 1500.0f), "20%"}, {0.123456f, "12.3456%"}};
   for (const Case& c : cases) EXPECT_EQ(LoadingBarScript::percentText(c.progress), c.text) << c.progress;
 }
 

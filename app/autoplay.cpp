@@ -1,0 +1,192 @@
+#include "app/autoplay.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "engine/core/log.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/prefs/prefs.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/pointer_event.hpp"
+#include "game/creatures/VerticalButton.hpp"
+#include "game/creatures/down.hpp"
+#include "game/creatures/destroyboat.hpp"
+#include "game/creatures/fishhealth.hpp"
+#include "game/creatures/up.hpp"
+#include "game/frontend/levelmanager.hpp"
+#include "game/level/GameManager.hpp"
+
+namespace app {
+
+namespace {
+
+constexpr double kSettle = 0.6;       // real seconds to wait before acting in a new scene or popup
+constexpr float kBoatDepth = -3.0f;   // how deep to pass under a boat so the fin strikes it
+constexpr float kDepthSlack = 0.35f;  // depth difference the up and down buttons leave alone
+
+double now(orca::Engine& e) { return e.time.realtimeSinceStartup; }
+
+orca::ScriptedInput* scripted(orca::Engine& e) {
+  auto* input = e.system<orca::InputSystem>();
+  return input ? &input->scripted() : nullptr;
+}
+
+// Where to swim next: the nearest fish not yet eaten, or the nearest boat.
+std::optional<orca::vec3> target(orca::Engine& e, orca::vec3 from) {
+  std::optional<orca::vec3> best;
+  float bestD = 1e9f;
+  auto consider = [&](orca::vec3 p) {
+    float d = glm::distance(p, from);
+    if (d < bestD) bestD = d, best = p;
+  };
+  for (auto* f : e.findObjectsOfType<game::fishhealth>())
+    if (!(f->blood && f->blood->activeSelf())) consider(f->transform().position());
+  for (auto* b : e.findObjectsOfType<game::destroyboat>()) {
+    orca::vec3 p = b->transform().position();
+    consider({p.x, kBoatDepth, p.z});
+  }
+  return best;
+}
+
+void holdButton(game::VerticalButton* b, bool down) {
+  if (!b || !b->isActiveAndEnabled() || b->isPressed() == down) return;
+  orca::PointerEvent ev;
+  if (down) b->onPointerDown(ev);
+  else b->onPointerUp(ev);
+}
+
+}  // namespace
+
+Autoplay::Autoplay(Options options) : options_(options) {}
+
+void Autoplay::tick(orca::Engine& engine) {
+  if (finished_) return;
+  // A scene loaded again (the next level is scene "3" once more) is a new visit: the object the
+  // bot remembers from the last one is gone.
+  const std::string& scene = engine.activeScene().name();
+  if (scene != scene_ || !visit_) {
+    scene_ = scene;
+    visit_ = engine.activeScene().roots().empty() ? nullptr : engine.activeScene().roots().front();
+    sceneSince_ = now(engine);
+    playing_ = reported_ = false;
+  }
+  if (now(engine) - sceneSince_ < kSettle) return;
+  if (scene == "Menu") menu(engine);
+  else if (scene == "levelselecion") levelList(engine);
+  else if (scene == "3") level(engine);
+}
+
+void Autoplay::menu(orca::Engine& engine) {
+  if (!options_.pressButtons) return;
+  if (press(engine, "Popups/PrivacyPopup/OK")) return;
+  if (press(engine, "Popups/CrossPromo/Panel/Continue")) return;
+  press(engine, "MenuCanvas/PlayPanel/PlayButton");
+}
+
+void Autoplay::levelList(orca::Engine& engine) {
+  if (!options_.pressButtons) return;
+  auto* list = engine.findObjectOfType<game::levelmanager>();
+  if (!list || !list->container) return;
+  // The newest unlocked level: the one a player who keeps winning plays next.
+  int open = std::max(orca::Prefs::getInt("openlevel"), 1);
+  orca::Transform* b = list->container->transform().child(static_cast<size_t>(open - 1));
+  if (b) press(engine, b->gameObject().path());
+}
+
+void Autoplay::level(orca::Engine& engine) {
+  if (shown(engine, "PopCanvas/LevelUpPopup")) return endLevel(engine, "complete");
+  if (shown(engine, "PopCanvas/LevelFailPopup")) return endLevel(engine, "failed");
+  if (shown(engine, "PopCanvas/StartOKButton")) {
+    if (options_.pressButtons) press(engine, "PopCanvas/StartOKButton");
+    return;
+  }
+  if (!playing_ && engine.time.timeScale > 0 && game::GameManager::Instance) {
+    playing_ = true;
+    levelStart_ = engine.time.time;
+  }
+  if (playing_ && engine.time.time - levelStart_ > options_.giveUpSeconds) {
+    reported_ = false;
+    endLevel(engine, "given up");
+    return stop(engine);
+  }
+  swim(engine);
+}
+
+void Autoplay::swim(orca::Engine& engine) {
+  orca::GameObject* orca = engine.findWithTag("Player");
+  orca::ScriptedInput* in = scripted(engine);
+  if (!orca || !in) return;
+  auto* up = engine.findObjectOfType<game::up>();
+  auto* down = engine.findObjectOfType<game::down>();
+  const orca::vec3 p = orca->transform().position(), f = orca->transform().forward();
+  auto t = target(engine, p);
+  if (!t) {
+    in->setAxis("Vertical", 0);
+    in->setAxis("Horizontal", 0);
+    return;
+  }
+  orca::vec3 d = *t - p;
+  const float flat = std::hypot(d.x, d.z);
+  // The signed angle from the heading to the target about the up axis (right is positive).
+  float angle = std::atan2(f.z * d.x - f.x * d.z, f.x * d.x + f.z * d.z) * 57.2958f;
+  in->setAxis("Horizontal", std::clamp(angle / 25.0f, -1.0f, 1.0f));
+  // Slow down for tight turns near the target, but never below the speed that still turns.
+  const bool tight = std::abs(angle) > 45 && flat < 6;
+  in->setAxis("Vertical", tight ? 0.35f : 1.0f);
+  holdButton(up, d.y > kDepthSlack);
+  holdButton(down, d.y < -kDepthSlack);
+}
+
+void Autoplay::endLevel(orca::Engine& engine, const char* outcome) {
+  if (auto* in = scripted(engine)) {
+    in->setAxis("Vertical", 0);
+    in->setAxis("Horizontal", 0);
+  }
+  holdButton(engine.findObjectOfType<game::up>(), false);
+  holdButton(engine.findObjectOfType<game::down>(), false);
+  if (!reported_) {
+    reported_ = true;
+    const int kills = game::GameManager::Instance ? game::GameManager::Instance->kills : 0;
+    char line[160];
+    std::snprintf(line, sizeof line, "autoplay: level %d %s after %.1f s with %d kills", orca::Prefs::getInt("key"),
+                  outcome, playing_ ? engine.time.time - levelStart_ : 0.0, kills);
+    outcomes_.push_back(line);
+    orca::log(line);
+    if (options_.print) std::printf("%s\n", line);
+    std::fflush(stdout);
+    const bool won = std::string(outcome) == "complete";
+    won_ += won;
+    retries_ = won ? 0 : retries_ + 1;
+    lastPress_ = now(engine);
+  }
+  if (!options_.pressButtons) return;
+  if (won_ >= options_.levels || retries_ > 1) return stop(engine);
+  if (now(engine) - lastPress_ < kSettle) return;
+  if (shown(engine, "PopCanvas/LevelUpPopup")) press(engine, "PopCanvas/LevelUpPopup/NextButton");
+  else press(engine, "PopCanvas/LevelFailPopup/ReloadButton");
+}
+
+void Autoplay::stop(orca::Engine& engine) {
+  finished_ = true;
+  if (options_.pressButtons) engine.quit();
+}
+
+bool Autoplay::shown(orca::Engine& engine, const std::string& path) const {
+  orca::GameObject* o = engine.activeScene().findPath(path);
+  return o && o->activeInHierarchy();
+}
+
+bool Autoplay::press(orca::Engine& engine, const std::string& path) {
+  if (!shown(engine, path)) return false;
+  auto* b = engine.activeScene().findPath(path)->getComponent<orca::Button>();
+  if (!b || !b->isInteractable() || now(engine) - lastPress_ < kSettle) return false;
+  lastPress_ = now(engine);
+  b->press();
+  return true;
+}
+
+void AutoplaySystem::beginFrame() { bot_.tick(orca::engine()); }
+
+}  // namespace app

@@ -1,0 +1,65 @@
+// A simple bot that plays the game the way a player would: through the menu, the
+// cross-promotion panel and the level list into a level, where it steers the orca with the
+// swimming axes and the up and down buttons towards the nearest fish or boat, and answers the
+// level's popups. It prints one line per level outcome ("autoplay: level 1 complete ...").
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/system.hpp"
+
+namespace app {
+
+class Autoplay {
+ public:
+  struct Options {
+    int levels = 3;            // levels to win before it stops
+    bool pressButtons = true;  // false: it only swims (scenarios press the buttons themselves)
+    bool print = true;         // outcome lines on stdout as well as in the log
+    float giveUpSeconds = 300; // game seconds in one level before it stops trying
+  };
+  explicit Autoplay(Options options);
+  // Looks at the scene and sets the next frame's input; call once a frame, before the step.
+  void tick(orca::Engine& engine);
+  bool finished() const { return finished_; }
+  const std::vector<std::string>& outcomes() const { return outcomes_; }
+
+ private:
+  void menu(orca::Engine& engine);
+  void levelList(orca::Engine& engine);
+  void level(orca::Engine& engine);
+  void swim(orca::Engine& engine);
+  void endLevel(orca::Engine& engine, const char* outcome);
+  void stop(orca::Engine& engine);
+  // Presses the button on the object at `path` in the active scene; false when it is not shown.
+  bool press(orca::Engine& engine, const std::string& path);
+  bool shown(orca::Engine& engine, const std::string& path) const;
+
+  Options options_;
+  std::string scene_;
+  orca::Ref<orca::GameObject> visit_;  // an object of the scene being visited
+  double sceneSince_ = 0;     // real time the current scene was entered
+  double levelStart_ = 0;     // game time the current level's play began
+  double lastPress_ = -1;     // real time of the last button press
+  bool playing_ = false;      // the start popup was answered
+  bool reported_ = false;     // this visit's outcome was printed
+  int won_ = 0;
+  int retries_ = 0;
+  bool finished_ = false;
+  std::vector<std::string> outcomes_;
+};
+
+// Runs the bot once a frame as a backend of the engine (window and headless play).
+class AutoplaySystem : public orca::System {
+ public:
+  explicit AutoplaySystem(Autoplay::Options options) : bot_(options) {}
+  void beginFrame() override;
+  const Autoplay& bot() const { return bot_; }
+
+ private:
+  Autoplay bot_;
+};
+
+}  // namespace app

@@ -2,6 +2,7 @@
 // damaged copies of real scene files give errors, never a crash.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "app/check.hpp"
@@ -103,8 +104,12 @@ TEST_F(Content, DamagedCopiesOfRealSceneFilesGiveErrorsNotCrashes) {
   for (const std::string& f : sceneFiles()) {
     std::string text;
     ASSERT_TRUE(readFile(f, text));
-    for (size_t cut = 0; cut < text.size(); cut += 7) attempt(text.substr(0, cut));
-    for (int i = 0; i < 300; ++i) {
+    // About 150 cut points and a few hundred mutations a file, whatever its size: large
+    // generated scenes would otherwise take the suite far past its time.
+    const size_t step = std::max<size_t>(7, text.size() / 150);
+    for (size_t cut = 0; cut < text.size(); cut += step) attempt(text.substr(0, cut));
+    const int mutations = text.size() > 20000 ? 60 : 300;
+    for (int i = 0; i < mutations; ++i) {
       std::string t = text;
       int edits = 1 + static_cast<int>(rng() % 4);
       for (int k = 0; k < edits && !t.empty(); ++k) {

@@ -42,12 +42,16 @@ uniform vec4 _Color;
 void main() {
   vec2 n = texture(_NormalTex, v_UV).rg * 2.0 - 1.0;
   float h = texture(_ReliefTex, v_UV).r;
-  vec2 uv = clamp(v_UV - n * _Strength * 0.002, 0.0, 1.0);
+  float wet = smoothstep(0.0, 0.08, h);
+  // A drop bends what lies behind it, darkens towards its rim and catches the light on its
+  // upper left.
+  vec2 uv = clamp(v_UV - n * _Strength * 0.002 * wet, 0.0, 1.0);
   vec4 c = texture(_MainTex, uv);
-  float rim = clamp(length(n), 0.0, 1.0);
-  c.rgb *= 1.0 - rim * rim * _Darkness * _Relief * 0.5;
-  c.rgb += h * _Relief * 0.15;
-  fragColor = vec4(mix(c.rgb, c.rgb * _Color.rgb, step(0.001, h)), 1.0);
+  float rim = smoothstep(0.55, 1.0, length(n)) * wet;
+  c.rgb *= 1.0 - rim * _Darkness * _Relief * 0.3;
+  float glint = pow(max(dot(normalize(n + vec2(0.0001)), normalize(vec2(-0.6, 0.8))), 0.0), 6.0) * length(n);
+  c.rgb += glint * wet * _Relief * 0.5 + h * _Relief * 0.08;
+  fragColor = vec4(mix(c.rgb, c.rgb * _Color.rgb, wet), 1.0);
 }
 )";
 

@@ -1,26 +1,13 @@
-// Reading YAML (through yaml-cpp's event parser) into DataNode trees, and writing them back.
+// DataNode's readings, and writing trees back as YAML (data_reader.cpp reads them).
 #include "engine/scene/data.hpp"
 
-#include <yaml-cpp/depthguard.h>
-#include <yaml-cpp/eventhandler.h>
-#include <yaml-cpp/exceptions.h>
-#include <yaml-cpp/mark.h>
-#include <yaml-cpp/parser.h>
-
+#include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <sstream>
 
 namespace orca {
-
-namespace {
-constexpr size_t kMaxNodes = 4'000'000;
-constexpr size_t kMaxAliasNodes = 100'000;  // nodes copied by aliases, against exponential blow-up
-constexpr size_t kMaxText = 64u << 20;
-constexpr size_t kMaxDepth = 512;
-}  // namespace
 
 const DataNode::Entry* DataNode::entry(std::string_view key) const {
   if (type != Type::Map) return nullptr;
@@ -83,151 +70,6 @@ DataNode DataNode::makeScalar(std::string s, bool q) {
   n.scalar = std::move(s);
   n.quoted = q;
   return n;
-}
-
-// ---- reading --------------------------------------------------------------------------
-
-namespace {
-
-struct ParseError {
-  int line, column;
-  std::string message;
-};
-
-size_t countNodes(const DataNode& n) {
-  size_t c = 1;
-  for (auto& i : n.items) c += countNodes(i);
-  for (auto& e : n.entries) c += countNodes(e.value);
-  return c;
-}
-
-class Builder : public YAML::EventHandler {
- public:
-  DataNode root;
-  bool haveRoot = false;
-
-  void OnDocumentStart(const YAML::Mark&) override {}
-  void OnDocumentEnd() override {}
-  void OnNull(const YAML::Mark& m, YAML::anchor_t a) override { finish(start(DataNode::Type::Null, m), a); }
-  void OnAlias(const YAML::Mark& m, YAML::anchor_t a) override {
-    auto it = anchors_.find(a);
-    if (it == anchors_.end()) throw ParseError{m.line + 1, m.column + 1, "alias of an anchor that is not complete"};
-    aliased_ += it->second.second;
-    if (aliased_ > kMaxAliasNodes) throw ParseError{m.line + 1, m.column + 1, "document too large"};
-    DataNode copy = it->second.first;
-    copy.line = m.line + 1;
-    copy.column = m.column + 1;
-    place(std::move(copy), m);
-  }
-  void OnScalar(const YAML::Mark& m, const std::string& tag, YAML::anchor_t a, const std::string& v) override {
-    DataNode n = start(DataNode::Type::Scalar, m);
-    n.scalar = v;
-    n.quoted = tag != "?";
-    finish(std::move(n), a);
-  }
-  void OnSequenceStart(const YAML::Mark& m, const std::string&, YAML::anchor_t a, YAML::EmitterStyle::value) override {
-    open(DataNode::Type::List, m, a);
-  }
-  void OnSequenceEnd() override { close(); }
-  void OnMapStart(const YAML::Mark& m, const std::string&, YAML::anchor_t a, YAML::EmitterStyle::value) override {
-    open(DataNode::Type::Map, m, a);
-  }
-  void OnMapEnd() override { close(); }
-
- private:
-  struct Frame {
-    DataNode node;
-    YAML::anchor_t anchor;
-    bool haveKey = false;
-    DataNode::Entry pending;
-  };
-
-  DataNode start(DataNode::Type t, const YAML::Mark& m) {
-    if (++nodes_ > kMaxNodes) throw ParseError{m.line + 1, m.column + 1, "document too large"};
-    DataNode n;
-    n.type = t;
-    n.line = m.line + 1;
-    n.column = m.column + 1;
-    return n;
-  }
-  void open(DataNode::Type t, const YAML::Mark& m, YAML::anchor_t a) {
-    if (stack_.size() >= kMaxDepth) throw ParseError{m.line + 1, m.column + 1, "nesting too deep"};
-    Frame f;
-    f.node = start(t, m);
-    f.anchor = a;
-    stack_.push_back(std::move(f));
-  }
-  void close() {
-    Frame f = std::move(stack_.back());
-    stack_.pop_back();
-    finish(std::move(f.node), f.anchor);
-  }
-  void finish(DataNode n, YAML::anchor_t a) {
-    if (a) anchors_[a] = {n, countNodes(n)};
-    YAML::Mark m;
-    m.line = n.line - 1;
-    m.column = n.column - 1;
-    place(std::move(n), m);
-  }
-  void place(DataNode n, const YAML::Mark& m) {
-    if (stack_.empty()) {
-      if (haveRoot) throw ParseError{m.line + 1, m.column + 1, "more than one document"};
-      root = std::move(n);
-      haveRoot = true;
-      return;
-    }
-    Frame& f = stack_.back();
-    if (f.node.type == DataNode::Type::List) {
-      f.node.items.push_back(std::move(n));
-    } else if (!f.haveKey) {
-      if (n.type != DataNode::Type::Scalar) throw ParseError{n.line, n.column, "a map key must be plain text"};
-      for (auto& e : f.node.entries)
-        if (e.key == n.scalar) throw ParseError{n.line, n.column, "key '" + n.scalar + "' appears twice"};
-      f.pending = DataNode::Entry{n.scalar, n.line, n.column, {}};
-      f.haveKey = true;
-    } else {
-      f.pending.value = std::move(n);
-      f.node.entries.push_back(std::move(f.pending));
-      f.haveKey = false;
-    }
-  }
-
-  std::vector<Frame> stack_;
-  std::map<YAML::anchor_t, std::pair<DataNode, size_t>> anchors_;
-  size_t nodes_ = 0;
-  size_t aliased_ = 0;
-};
-
-}  // namespace
-
-bool parseData(std::string_view text, DataNode& out, std::string& error) {
-  out = DataNode{};
-  if (text.size() > kMaxText) {
-    error = "1:1: file too large";
-    return false;
-  }
-  std::istringstream in{std::string(text)};
-  Builder b;
-  try {
-    YAML::Parser parser(in);
-    while (parser.HandleNextDocument(b)) {
-    }
-  } catch (const ParseError& e) {
-    error = std::to_string(e.line) + ":" + std::to_string(e.column) + ": " + e.message;
-    return false;
-  } catch (const YAML::DeepRecursion& e) {
-    error = std::to_string(e.mark.line + 1) + ":" + std::to_string(e.mark.column + 1) + ": nesting too deep";
-    return false;
-  } catch (const YAML::Exception& e) {
-    error = std::to_string(e.mark.line + 1) + ":" + std::to_string(e.mark.column + 1) + ": " + e.msg;
-    return false;
-  } catch (const std::exception& e) {
-    error = "1:1: " + std::string(e.what());
-    return false;
-  }
-  out = std::move(b.root);
-  if (out.line == 0) out.line = out.column = 1;
-  return true;
 }
 
 // ---- writing --------------------------------------------------------------------------

@@ -4,7 +4,7 @@ namespace orca {
 
 std::string LoadError::str() const {
   std::string s = file.empty() ? std::string("<text>") : file;
-  if (line > 0) s += ":" + std::to_string(line) + ":" + std::to_string(column);
+  if (line > 0) s.append(":").append(std::to_string(line)).append(":").append(std::to_string(column));
   s += ":";
   if (!objectPath.empty()) s += " " + objectPath;
   if (!className.empty() || !field.empty()) {

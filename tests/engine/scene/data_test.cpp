@@ -72,3 +72,48 @@ TEST(Data, AliasesCopyTheirAnchoredValue) {
   EXPECT_EQ(n.get("copy")->get("speed")->asInt(), 2);
   EXPECT_EQ(n.get("copy")->line, 2);
 }
+
+TEST(Data, ColumnsCountBytesOnLinesWithTextBeyondAscii) {
+  struct Case {
+    const char* text;
+    const char* key;  // the top-level key whose value is looked at
+    int line, column;
+  } cases[] = {
+      {"{a: \xC3\xA9, b: 1}\n", "b", 1, 12},            // two bytes of e-acute before it
+      {"\xEF\xBB\xBF" "a: 1\n", "a", 1, 4},             // the byte order mark is not counted
+      {"a: '\xC3\xA9'\r\nb: 2\r\n", "b", 2, 4},         // CR LF ends one line
+      {"{a: \xC3\xBC,\rb: \xC3\xA9, c: 1}\n", "c", 2, 11},  // so does a lone CR
+      {"a:\nb: 1\n", "a", 1, 3},                        // an empty value sits just after its key
+  };
+  for (auto& c : cases) {
+    DataNode n;
+    std::string err;
+    ASSERT_TRUE(orca::parseData(c.text, n, err)) << c.text << ": " << err;
+    const DataNode* v = n.get(c.key);
+    ASSERT_TRUE(v) << c.text;
+    EXPECT_EQ(v->line, c.line) << c.text;
+    EXPECT_EQ(v->column, c.column) << c.text;
+  }
+}
+
+TEST(Data, MoreDocumentsThatAreRefusedWithTheirPlace) {
+  std::string longMap;
+  for (int i = 0; i < 20; ++i) longMap += "k" + std::to_string(i) + ": 1\n";
+  struct Case {
+    std::string text;
+    const char* error;
+  } cases[] = {
+      {"a: &x [1, *x]\n", "1:11: alias of an anchor that is not complete"},
+      {"a: &x 1\nb: &x [*x]\n", "2:8: alias of an anchor that is not complete"},  // x is being redefined
+      {longMap + "k3: 2\n", "21:1: key 'k3' appears twice"},
+      {"a: 1\nb: \xFF\n", "2:4: invalid leading UTF-8 octet"},
+      {"a: '\xC3\xA9\n", "2:1: found unexpected end of stream"},
+      {"{a: \xC3\xA9, b: [1}\n", "1:14: end of sequence flow not found"},
+  };
+  for (auto& c : cases) {
+    DataNode n;
+    std::string err;
+    EXPECT_FALSE(orca::parseData(c.text, n, err)) << c.text;
+    EXPECT_EQ(err.rfind(c.error, 0), 0u) << c.text << " -> " << err;
+  }
+}

@@ -409,6 +409,8 @@ bool Assets::generateAll(LoadErrors& errors) {
     for (auto& [name, d] : defs)
       if (!lookup2(reg().assets, kind, name)) todo.emplace_back(kind, name);
   for (auto& [kind, name] : todo) {
+    // Made on the way by another generator (a material's texture, say): keep that copy.
+    if (lookup2(reg().assets, kind, name)) continue;
     Definition* d = lookup2(reg().defs, kind, name);
     if (auto a = generate(kind, name, *d, errors)) reg().assets[kind][name] = a;
     else d->failed = true;

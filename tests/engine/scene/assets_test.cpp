@@ -22,6 +22,13 @@ struct AssetsTest : sample::SceneTest {
   }
 };
 
+// An asset made with another one, as a material holds its texture.
+struct Material : Asset {
+  static constexpr const char* kKind = "material";
+  const char* kind() const override { return kKind; }
+  std::shared_ptr<sample::Shape> texture;
+};
+
 }  // namespace
 
 TEST_F(AssetsTest, AnAssetIsGeneratedOnFirstUseOnlyAndCodeMayAddItsOwn) {
@@ -101,4 +108,22 @@ TEST_F(AssetsTest, TheFileMustBeAListOfWellFormedEntries) {
   ASSERT_TRUE(Assets::loadText("- {kind: shape, name: A}\n", "a.yaml", errors));
   EXPECT_FALSE(Assets::loadText("- {kind: shape, name: A}\n", "b.yaml", errors));
   EXPECT_NE(errors.back().str().find("already defined in a.yaml:1"), std::string::npos) << errors.back().str();
+}
+
+TEST_F(AssetsTest, GeneratingEverythingKeepsAnAssetAnotherGeneratorAlreadyMade) {
+  Assets::registerGenerator("material", [](const AssetSpec& spec) -> std::shared_ptr<Asset> {
+    auto m = std::make_shared<Material>();
+    m->texture = Assets::get<sample::Shape>(spec.getString("texture"));
+    return m;
+  });
+  LoadErrors errors;
+  // Materials come before shapes, so the material makes its shape on the way.
+  ASSERT_TRUE(Assets::loadText("- {kind: shape, name: Round, generator: counted, parameters: {size: 2}}\n"
+                               "- {kind: material, name: Hide, parameters: {texture: Round}}\n",
+                               "a.yaml", errors));
+  ASSERT_TRUE(Assets::generateAll(errors)) << errors[0].str();
+  auto m = Assets::get<Material>("Hide");
+  ASSERT_TRUE(m && m->texture);
+  EXPECT_EQ(m->texture, Assets::get<sample::Shape>("Round"));
+  EXPECT_EQ(made, 1);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <unistd.h>
 #include <string>
 
 #include "app/scenario.hpp"
@@ -29,7 +30,7 @@ void write(const std::string& path, const char* text) {
 // controller.
 struct AnimatorExpect : ::testing::Test {
   static void SetUpTestSuite() {
-    std::string dir = ::testing::TempDir() + "/animator_expect_content";
+    std::string dir = ::testing::TempDir() + "/animator_expect_content_" + std::to_string(::getpid());
     std::filesystem::create_directories(dir + "/scenes");
     std::filesystem::create_directories(dir + "/assets");
     write(dir + "/settings.toml", "");

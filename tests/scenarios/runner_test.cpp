@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <unistd.h>
 
 #include "app/scenario.hpp"
 #include "engine/core/engine.hpp"
@@ -71,7 +72,7 @@ struct Runner : ::testing::Test {
         .op("Pause", &Counter::Pause)
         .op("Vanish", &Counter::Vanish)
         .op("Break", &Counter::Break);
-    std::string dir = ::testing::TempDir() + "/runner_content";
+    std::string dir = ::testing::TempDir() + "/runner_content_" + std::to_string(::getpid());
     std::filesystem::create_directories(dir + "/scenes");
     FILE* f = std::fopen((dir + "/scenes/Pond.yaml").c_str(), "w");
     std::fputs(R"(objects:

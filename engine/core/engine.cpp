@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/copy.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/reflect/type.hpp"
@@ -138,64 +139,9 @@ GameObject* Engine::createObject(std::string name, Transform* parent) {
   return s->create(std::move(name), parent);
 }
 
-namespace {
-void forEachRef(const TypeDesc* t, void* addr, const std::function<void(const TypeDesc*, void*)>& fn) {
-  switch (t->kind) {
-    case Kind::ObjectRef:
-    case Kind::ComponentRef: fn(t, addr); break;
-    case Kind::Array:
-      for (size_t i = 0, n = t->size(addr); i < n; ++i) forEachRef(t->elem, t->at(addr, i), fn);
-      break;
-    case Kind::Record:
-      for (auto& f : t->fields) forEachRef(f.type, f.address(addr), fn);
-      break;
-    default: break;
-  }
-}
-}  // namespace
-
-GameObject* Engine::cloneTree(const GameObject& src, Scene& into, Transform* parent,
-                              std::map<const Tracked*, Tracked*>& remap) {
-  GameObject* o = into.create(src.name, parent);
-  o->tag = src.tag;
-  o->layer = src.layer;
-  o->transform().setLocalPosition(src.transform().localPosition());
-  o->transform().setLocalRotation(src.transform().localRotation());
-  o->transform().setLocalScale(src.transform().localScale());
-  remap[&src] = o;
-  bool isRoot = remap.size() == 1;
-  if (isRoot) o->setActive(false);  // no callbacks until the whole copy is built
-  else o->setActive(src.activeSelf());
-  for (auto& c : src.components()) {
-    const ComponentType* t = c->type();
-    if (!t) {
-      log("Copy of '" + src.name + "': component " + c->className() + " is not described and was left out");
-      continue;
-    }
-    Component* n = o->addComponent(*t);
-    n->setEnabled(c->enabled());
-    for (auto& f : t->fields) f.type->copy(f.address(n), f.address(c.get()));
-    remap[c.get()] = n;
-  }
-  for (Transform* child : src.transform().children()) cloneTree(child->gameObject(), into, &o->transform(), remap);
-  return o;
-}
-
 GameObject* Engine::copy(const GameObject& original, Transform* parent) {
   Scene& into = parent && parent->gameObject().scene() ? *parent->gameObject().scene() : *active_;
-  std::map<const Tracked*, Tracked*> remap;
-  GameObject* root = cloneTree(original, into, parent, remap);
-  // References inside the copy point at the copy's own objects and components.
-  for (auto& [from, to] : remap) {
-    auto* comp = dynamic_cast<Component*>(to);
-    if (!comp || !comp->type()) continue;
-    for (auto& f : comp->type()->fields)
-      forEachRef(f.type, f.address(comp), [&](const TypeDesc* t, void* addr) {
-        auto it = remap.find(t->getRef(addr));
-        if (it != remap.end()) t->setRef(addr, it->second);
-      });
-  }
-  return root;
+  return copyTree(original, into, parent);
 }
 
 GameObject* Engine::instantiate(const GameObject& original, Transform* parent) {

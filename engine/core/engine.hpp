@@ -134,8 +134,6 @@ class Engine {
   void unloadScene(Scene& s);
   void makeLive(Scene& s);
   void advanceAsync();
-  GameObject* cloneTree(const GameObject& src, Scene& into, Transform* parent,
-                        std::map<const Tracked*, Tracked*>& remap);
   GameObject* copy(const GameObject& original, Transform* parent);
 
   std::unique_ptr<Scene> active_;

@@ -6,7 +6,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/reflect/describe.hpp"
-#include "engine/scene/clone.hpp"
+#include "engine/core/copy.hpp"
 #include "engine/scene/template_store.hpp"
 
 namespace orca {
@@ -214,7 +214,8 @@ GameObject* ObjectBuilder::buildInstance(const DataNode& desc, Transform* parent
     return nullptr;
   }
   std::string authored = proto->name;
-  GameObject* o = cloneInto(*proto, scene_, parent);
+  GameObject* o = copyTree(*proto, scene_, parent);
+  o->setActive(proto->activeSelf());
   readHeader(desc, *o, path);
   path = join(parentPath, o->name);
   if (const DataNode* c = desc.get("components")) readComponents(*c, *o, path);

@@ -1,4 +1,4 @@
-#include "engine/scene/clone.hpp"
+#include "engine/core/copy.hpp"
 
 #include <functional>
 #include <map>
@@ -24,14 +24,15 @@ void forEachRef(const TypeDesc* t, void* addr, const std::function<void(const Ty
   }
 }
 
-GameObject* copyTree(const GameObject& src, Scene& into, Transform* parent, std::map<const Tracked*, Tracked*>& remap) {
+GameObject* copyObjects(const GameObject& src, Scene& into, Transform* parent, bool root,
+                        std::map<const Tracked*, Tracked*>& remap) {
   GameObject* o = into.create(src.name, parent);
   o->tag = src.tag;
   o->layer = src.layer;
   o->transform().setLocalPosition(src.transform().localPosition());
   o->transform().setLocalRotation(src.transform().localRotation());
   o->transform().setLocalScale(src.transform().localScale());
-  o->setActive(src.activeSelf());
+  o->setActive(root ? false : src.activeSelf());
   remap[&src] = o;
   for (auto& c : src.components()) {
     const ComponentType* t = c->type();
@@ -44,15 +45,16 @@ GameObject* copyTree(const GameObject& src, Scene& into, Transform* parent, std:
     for (auto& f : t->fields) f.type->copy(f.address(n), f.address(c.get()));
     remap[c.get()] = n;
   }
-  for (Transform* child : src.transform().children()) copyTree(child->gameObject(), into, &o->transform(), remap);
+  for (Transform* child : src.transform().children())
+    copyObjects(child->gameObject(), into, &o->transform(), false, remap);
   return o;
 }
 
 }  // namespace
 
-GameObject* cloneInto(const GameObject& src, Scene& into, Transform* parent) {
+GameObject* copyTree(const GameObject& src, Scene& into, Transform* parent) {
   std::map<const Tracked*, Tracked*> remap;
-  GameObject* root = copyTree(src, into, parent, remap);
+  GameObject* root = copyObjects(src, into, parent, true, remap);
   for (auto& [from, to] : remap) {
     auto* comp = dynamic_cast<Component*>(to);
     if (!comp || !comp->type()) continue;

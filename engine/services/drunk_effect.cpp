@@ -14,15 +14,6 @@ namespace {
 
 constexpr const char* kShader = "Hidden/Drunk";
 
-const char* kVertex = R"(
-out vec2 v_UV;
-void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  v_UV = p;
-  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
 const char* kFragment = R"(
 in vec2 v_UV;
 uniform sampler2D _MainTex;
@@ -47,7 +38,7 @@ std::shared_ptr<Shader> drunkShader() {
   if (auto s = Shader::find(kShader)) return s;
   ShaderSource src;
   src.name = kShader;
-  src.vertex = kVertex;
+  src.vertex = Shader::fullScreenVertex();
   src.fragment = kFragment;
   src.cull = CullMode::Off;
   src.depthTest = false;

@@ -118,32 +118,40 @@ bool Gui::toggle(const Rect& r, bool value, const std::string& t) {
   return value;
 }
 
-float Gui::horizontalSlider(const Rect& r, float value, float leftValue, float rightValue) {
-  int id = state().nextId++;
-  const float thumb = std::min(12.0f, r.width);
-  if (track(id, r) && state().down && r.width > thumb) {
-    float t = std::clamp((state().pointer.x - r.x - thumb * 0.5f) / (r.width - thumb), 0.0f, 1.0f);
-    value = leftValue + (rightValue - leftValue) * t;
+namespace {
+
+// One slider along x or y: the thumb follows the pointer while the slider is held, and the
+// value maps linearly from `from` (left or top) to `to` (right or bottom).
+float slider(int id, const Rect& r, float value, float from, float to, bool vertical) {
+  const float length = vertical ? r.height : r.width;
+  const float start = vertical ? r.y : r.x;
+  const float pointer = vertical ? state().pointer.y : state().pointer.x;
+  const float thumb = std::min(12.0f, length);
+  if (track(id, r) && state().down && length > thumb) {
+    float t = std::clamp((pointer - start - thumb * 0.5f) / (length - thumb), 0.0f, 1.0f);
+    value = from + (to - from) * t;
   }
-  float span = rightValue - leftValue;
-  float t = span != 0 ? std::clamp((value - leftValue) / span, 0.0f, 1.0f) : 0.0f;
-  fill({r.x, r.y + r.height * 0.5f - 2, r.width, 4}, kFace);
-  fill({r.x + (r.width - thumb) * t, r.y, thumb, r.height}, state().hot == id ? kFaceOn : kFaceHot);
+  float span = to - from;
+  float t = span != 0 ? std::clamp((value - from) / span, 0.0f, 1.0f) : 0.0f;
+  Color thumbColor = state().hot == id ? kFaceOn : kFaceHot;
+  if (vertical) {
+    fill({r.x + r.width * 0.5f - 2, r.y, 4, r.height}, kFace);
+    fill({r.x, r.y + (r.height - thumb) * t, r.width, thumb}, thumbColor);
+  } else {
+    fill({r.x, r.y + r.height * 0.5f - 2, r.width, 4}, kFace);
+    fill({r.x + (r.width - thumb) * t, r.y, thumb, r.height}, thumbColor);
+  }
   return value;
 }
 
+}  // namespace
+
+float Gui::horizontalSlider(const Rect& r, float value, float leftValue, float rightValue) {
+  return slider(state().nextId++, r, value, leftValue, rightValue, false);
+}
+
 float Gui::verticalSlider(const Rect& r, float value, float topValue, float bottomValue) {
-  int id = state().nextId++;
-  const float thumb = std::min(12.0f, r.height);
-  if (track(id, r) && state().down && r.height > thumb) {
-    float t = std::clamp((state().pointer.y - r.y - thumb * 0.5f) / (r.height - thumb), 0.0f, 1.0f);
-    value = topValue + (bottomValue - topValue) * t;
-  }
-  float span = bottomValue - topValue;
-  float t = span != 0 ? std::clamp((value - topValue) / span, 0.0f, 1.0f) : 0.0f;
-  fill({r.x + r.width * 0.5f - 2, r.y, 4, r.height}, kFace);
-  fill({r.x, r.y + (r.height - thumb) * t, r.width, thumb}, state().hot == id ? kFaceOn : kFaceHot);
-  return value;
+  return slider(state().nextId++, r, value, topValue, bottomValue, true);
 }
 
 int Gui::toolbar(const Rect& r, int selected, const std::vector<std::string>& texts) {

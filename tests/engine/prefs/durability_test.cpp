@@ -47,10 +47,15 @@ TEST(PrefsDurability, EveryWriteThatReturnedSurvivesAKill) {
   for (int i = 0; i <= last; ++i)
     if (Prefs::getInt("n" + std::to_string(i), -1) != i) ++missing;
   EXPECT_EQ(missing, 0) << "of " << last + 1 << " acknowledged writes";
-  // The child may have finished one more round before it died, never fewer.
+  // The child may have been killed anywhere in the round after the last one it reported, so
+  // each key holds the reported round's value or the next one's, and "last" is written last.
   int at = Prefs::getInt("last");
   EXPECT_TRUE(at == last || at == last + 1) << at << " vs " << last;
-  EXPECT_EQ(Prefs::getFloat("f" + std::to_string(at % 64)), static_cast<float>(at) * 0.5f);
-  EXPECT_EQ(Prefs::getString("s"), std::to_string(at));
+  const std::string s = Prefs::getString("s");
+  EXPECT_TRUE(s == std::to_string(at) || s == std::to_string(at + 1)) << s << " vs " << at;
+  const float f = Prefs::getFloat("f" + std::to_string(at % 64));
+  const float g = Prefs::getFloat("f" + std::to_string((at + 1) % 64));
+  EXPECT_EQ(f, static_cast<float>(at) * 0.5f);
+  EXPECT_TRUE(g == static_cast<float>(at + 1) * 0.5f || g == static_cast<float>(at + 1 - 64) * 0.5f) << g;
   Prefs::close();
 }

@@ -346,7 +346,10 @@ void Engine::step(float realDelta) {
       for (auto& s : systems_) s->physicsStep(fixed);
       time.inFixedStep = false;
       time.deltaTime = dt;
+      ++time.fixedStepCount;
     }
+  } else {
+    ++time.fixedStepCount;
   }
 
   orca::runList(*this, lists_[kUpdate], "update", [](Component* c) { c->update(); });

@@ -14,6 +14,9 @@ struct Time {
   float maximumDeltaTime = 1.0f / 3.0f;
   int64_t frameCount = 0;
   bool inFixedStep = false;
+  // Physics steps run so far; a frame whose time is stopped counts as one (input uses it so each
+  // press reaches exactly one physics step, and presses made while paused reach none).
+  int64_t fixedStepCount = 0;
 };
 
 enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4, AutoRotation = 5 };

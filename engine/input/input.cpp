@@ -75,7 +75,32 @@ void warnOnce(const std::string& line) {
 void resetProcessState() {
   warned().clear();
   g_touchesAsMouse = true;
+  edgeClock().reset();
 }
+
+void EdgeClock::sync() {
+  const int64_t steps = Engine::exists() ? engine().time.fixedStepCount : 0;
+  if (steps == seenSteps_) return;
+  seenSteps_ = steps;
+  floor_ = counter_;
+}
+
+uint64_t EdgeClock::stamp() {
+  sync();
+  return ++counter_;
+}
+
+bool EdgeClock::sinceLastStep(uint64_t edge) {
+  sync();
+  return edge > floor_;
+}
+
+EdgeClock& edgeClock() {
+  static EdgeClock c;
+  return c;
+}
+
+bool inPhysicsStep() { return Engine::exists() && engine().time.inFixedStep; }
 
 }  // namespace input_detail
 

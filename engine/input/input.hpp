@@ -1,9 +1,11 @@
 // What game code asks of input: keys, pointer, touches, named axes and buttons.
 //
 // All queries describe the current frame. Edges ("down", "up") are true for the whole frame in
-// which the key or button changed, in every callback of that frame (physics steps included).
-// A key pressed and released between two frames counts as held for one frame: down in that
-// frame, up in the next.
+// which the key or button changed, in every callback of that frame. Inside a physics step an
+// edge is true for the first step that follows it and no other: a tap in a frame with no step
+// reaches the next one, a frame with two steps sees it once, and presses made while time is
+// stopped reach none. A key pressed and released between two frames counts as held for one
+// frame: down in that frame, up in the next.
 //
 // Named axes and buttons read the sum of the device value and the value that on-screen
 // controls publish under the same name through VirtualInput. The built-in names:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/input_internal.hpp"
+
 namespace orca {
 namespace {
 
@@ -81,6 +83,7 @@ void InputState::setKey(KeyCode k, bool down) {
     if (held_[i]) return;  // key repeat
     held_.set(i);
     down_.set(i);
+    downAt_[i] = input_detail::edgeClock().stamp();
     return;
   }
   if (!held_[i] || deferredUp_[i]) return;
@@ -90,6 +93,7 @@ void InputState::setKey(KeyCode k, bool down) {
   }
   held_.reset(i);
   up_.set(i);
+  upAt_[i] = input_detail::edgeClock().stamp();
 }
 
 void InputState::pointerMoveTo(vec2 p) {
@@ -160,6 +164,8 @@ void InputState::beginFrame() {
   up_.reset();
   up_ |= deferredUp_;
   held_ &= ~deferredUp_;
+  for (int i = 0; i < kKeyCodeCount; ++i)
+    if (deferredUp_[i]) upAt_[i] = input_detail::edgeClock().stamp();
   deferredUp_.reset();
   pointerDelta_ = vec2{0.0f};
   scroll_ = vec2{0.0f};
@@ -198,12 +204,29 @@ bool InputState::key(KeyCode k) const {
 
 bool InputState::keyDown(KeyCode k) const {
   int i = index(k);
-  return i >= 0 && down_[i];
+  if (i < 0) return false;
+  return input_detail::inPhysicsStep() ? input_detail::edgeClock().sinceLastStep(downAt_[i]) : down_[i];
 }
 
 bool InputState::keyUp(KeyCode k) const {
   int i = index(k);
-  return i >= 0 && up_[i];
+  if (i < 0) return false;
+  return input_detail::inPhysicsStep() ? input_detail::edgeClock().sinceLastStep(upAt_[i]) : up_[i];
+}
+
+bool InputState::anyKeyDown() const {
+  if (!input_detail::inPhysicsStep()) return down_.any();
+  for (int i = 1; i < kKeyCodeCount; ++i)
+    if (input_detail::edgeClock().sinceLastStep(downAt_[i])) return true;
+  return false;
+}
+
+// With the latest down and up of a key both among the edges read, the later one tells the order:
+// a press then a release (a tap) was not held before; a release then a new press was.
+bool InputState::heldBefore(int i) const {
+  const KeyCode k = static_cast<KeyCode>(i);
+  if (!keyDown(k)) return key(k) || keyUp(k);
+  return keyUp(k) && upAt_[i] <= downAt_[i];
 }
 
 float InputState::keyTarget(const InputAxis& a) const {
@@ -261,8 +284,8 @@ bool InputState::button(std::string_view name, Edge edge, bool& out) const {
            std::any_of(s->def.negative.begin(), s->def.negative.end(), test);
   };
   bool held = any([&](KeyCode k) { return key(k); });
-  // Held in the previous frame through one of its keys: another key going down is no new press.
-  bool heldBefore = any([&](KeyCode k) { return (key(k) && !keyDown(k)) || keyUp(k); });
+  // Held before through one of its keys: another key going down is no new press.
+  bool heldBefore = any([&](KeyCode k) { return index(k) >= 0 && this->heldBefore(index(k)); });
   switch (edge) {
     case Edge::Held: out = held; break;
     case Edge::Down: out = !heldBefore && any([&](KeyCode k) { return keyDown(k); }); break;

@@ -2,6 +2,7 @@
 // touches, controller sticks, typed text, and the named axes and buttons computed from them.
 // Input sources (SDL, scripted) feed it while the input system polls; Input reads it.
 #pragma once
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <map>
@@ -61,11 +62,12 @@ class InputState {
   void finishFrame(float dt);
 
   // ---- reading ----
+  // Edges ("down", "up") are this frame's, or inside a physics step those since the last step.
   bool key(KeyCode k) const;
   bool keyDown(KeyCode k) const;
   bool keyUp(KeyCode k) const;
   bool anyKey() const { return held_.any(); }
-  bool anyKeyDown() const { return down_.any(); }
+  bool anyKeyDown() const;
   vec2 pointer() const { return pointer_; }
   vec2 pointerDelta() const { return pointerDelta_; }
   vec2 scrollDelta() const { return scroll_; }
@@ -96,7 +98,10 @@ class InputState {
   const AxisSlot* slot(std::string_view name) const;
   int freeFingerId() const;
 
+  bool heldBefore(int i) const;  // held when the edges being read began
+
   std::bitset<kKeyCodeCount> held_, down_, up_, deferredUp_;
+  std::array<uint64_t, kKeyCodeCount> downAt_{}, upAt_{};  // stamps of each key's latest edges
   vec2 pointer_{0.0f}, pointerDelta_{0.0f}, scroll_{0.0f};
   float pad_[static_cast<int>(PadAxis::Count)] = {};
   std::vector<TouchSlot> touchSlots_;

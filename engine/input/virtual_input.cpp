@@ -13,6 +13,7 @@ struct Press {
   bool held = false;
   int64_t downFrame = -1;
   int64_t upFrame = -1;
+  uint64_t downAt = 0, upAt = 0;  // edge stamps, for reads inside physics steps
 };
 
 struct Registry {
@@ -32,12 +33,14 @@ void press(Press& p) {
   if (p.held) return;
   p.held = true;
   p.downFrame = frame();
+  p.downAt = input_detail::edgeClock().stamp();
 }
 
 void release(Press& p) {
   if (!p.held) return;
   p.held = false;
   p.upFrame = frame();
+  p.upAt = input_detail::edgeClock().stamp();
 }
 
 template <class Map>
@@ -57,6 +60,16 @@ const Press* findButton(std::string_view name) {
 const Press* findKey(KeyCode k) {
   auto it = reg().keys.find(static_cast<int>(k));
   return it == reg().keys.end() ? nullptr : &it->second;
+}
+
+bool wentDown(const Press* p) {
+  if (!p) return false;
+  return input_detail::inPhysicsStep() ? input_detail::edgeClock().sinceLastStep(p->downAt) : p->downFrame == frame();
+}
+
+bool wentUp(const Press* p) {
+  if (!p) return false;
+  return input_detail::inPhysicsStep() ? input_detail::edgeClock().sinceLastStep(p->upAt) : p->upFrame == frame();
 }
 
 }  // namespace
@@ -113,27 +126,15 @@ bool VirtualInput::button(std::string_view name) {
   const Press* p = findButton(name);
   return p && p->held;
 }
-bool VirtualInput::buttonDown(std::string_view name) {
-  const Press* p = findButton(name);
-  return p && p->downFrame == frame();
-}
-bool VirtualInput::buttonUp(std::string_view name) {
-  const Press* p = findButton(name);
-  return p && p->upFrame == frame();
-}
+bool VirtualInput::buttonDown(std::string_view name) { return wentDown(findButton(name)); }
+bool VirtualInput::buttonUp(std::string_view name) { return wentUp(findButton(name)); }
 
 bool VirtualInput::key(KeyCode k) {
   const Press* p = findKey(k);
   return p && p->held;
 }
-bool VirtualInput::keyDown(KeyCode k) {
-  const Press* p = findKey(k);
-  return p && p->downFrame == frame();
-}
-bool VirtualInput::keyUp(KeyCode k) {
-  const Press* p = findKey(k);
-  return p && p->upFrame == frame();
-}
+bool VirtualInput::keyDown(KeyCode k) { return wentDown(findKey(k)); }
+bool VirtualInput::keyUp(KeyCode k) { return wentUp(findKey(k)); }
 
 void VirtualInput::clear() { reg() = Registry{}; }
 

@@ -6,7 +6,8 @@
 // keys let an on-screen button stand in for a keyboard key ("H" to hit, "Escape" to go back).
 //
 // A press or release is an edge for the frame in which it happens (engine frame count), so a
-// button pressed by a pointer event is "down" for the rest of that frame's callbacks.
+// button pressed by a pointer event is "down" for the rest of that frame's callbacks; inside
+// physics steps it is an edge for the first step that follows it, as device edges are.
 //
 // Registering a name that is already registered logs one line and keeps the existing control
 // (and its value); writing or removing a name that is not registered logs one line and does

@@ -4,6 +4,7 @@
 
 #include "engine/input/input.hpp"
 #include "engine/input/input_system.hpp"
+#include "engine/input/virtual_input.hpp"
 #include "tests/support/testing.hpp"
 
 using namespace orca;
@@ -24,11 +25,18 @@ std::ostream& operator<<(std::ostream& o, const InputTest::Edges& e) {
   return o << "{down " << e.down << ", held " << e.held << ", up " << e.up << "}";
 }
 
-// Counts the physics steps in which a key reads as having gone down.
+// Counts the physics steps in which a key, a button or a virtual button reads as having gone
+// down or up.
 struct StepProbe : Component {
-  KeyCode key = KeyCode::H;
-  int stepsSeeingDown = 0;
-  void fixedUpdate() override { stepsSeeingDown += Input::getKeyDown(key); }
+  struct Counts {
+    int keyDowns = 0, keyUps = 0, buttonDowns = 0, virtualDowns = 0;
+  } n;
+  void fixedUpdate() override {
+    n.keyDowns += Input::getKeyDown(KeyCode::H);
+    n.keyUps += Input::getKeyUp(KeyCode::H);
+    n.buttonDowns += Input::getButtonDown("Fire1");
+    n.virtualDowns += Input::getButtonDown("Bite");
+  }
 };
 
 }  // namespace
@@ -58,13 +66,50 @@ TEST_F(InputTest, PressAndReleaseBeforeOneFrameCountsAsHeldForThatFrame) {
   EXPECT_EQ(key(KeyCode::E), (Edges{false, false, true}));
 }
 
-TEST_F(InputTest, EveryPhysicsStepOfTheFrameSeesTheKeyGoDown) {
+// Each press reaches exactly one physics step, whatever the frame rate: frames with two steps
+// see it once, frames with none pass it on, and presses made while time is stopped reach none.
+TEST_F(InputTest, PhysicsStepsSeeEachEdgeOnce) {
+  struct Case {
+    const char* name;
+    std::vector<float> frames;  // frame times after the tap; 0.05 s holds two steps, 0.01 s none
+    float timeScaleDuringTap = 1.0f;
+    int downs, ups;
+  };
+  const Case cases[] = {
+      {"two steps in the tap's frame", {0.05f, 0.05f}, 1.0f, 1, 1},
+      {"no step in the tap's frame", {0.01f, 0.05f}, 1.0f, 1, 1},
+      {"pressed and released between two steps", {0.01f, 0.01f, 0.05f}, 1.0f, 1, 1},
+      {"tapped while paused, released after", {0.05f, 0.05f}, 0.0f, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* probe = make(c.name)->addComponent<StepProbe>();
+    frame(0.02f);  // the probe starts
+    probe->n = {};
+    engine.time.timeScale = c.timeScaleDuringTap;
+    script.tap(KeyCode::H);
+    script.tap(KeyCode::Mouse0);
+    frame(c.frames[0]);  // the tap's frame
+    engine.time.timeScale = 1.0f;
+    for (size_t i = 1; i < c.frames.size(); ++i) frame(c.frames[i]);
+    EXPECT_EQ(probe->n.keyDowns, c.downs);
+    EXPECT_EQ(probe->n.keyUps, c.ups);
+    EXPECT_EQ(probe->n.buttonDowns, c.downs);
+    engine.destroy(&probe->gameObject());
+  }
+}
+
+TEST_F(InputTest, AVirtualButtonPressedInAFrameUpdateReachesTheNextPhysicsStepOnce) {
   auto* probe = make("probe")->addComponent<StepProbe>();
-  script.tap(KeyCode::H);
-  frame(0.05f);  // two physics steps of 0.02 s
-  EXPECT_EQ(probe->stepsSeeingDown, 2);
+  VirtualInput::registerButton("Bite");
+  frame(0.02f);
+  VirtualInput::pressButton("Bite");  // as an on-screen button does, after the frame's steps
+  EXPECT_TRUE(Input::getButtonDown("Bite"));
   frame(0.05f);
-  EXPECT_EQ(probe->stepsSeeingDown, 2);
+  EXPECT_EQ(probe->n.virtualDowns, 1);
+  VirtualInput::releaseButton("Bite");
+  frame(0.05f);
+  EXPECT_EQ(probe->n.virtualDowns, 1);
 }
 
 TEST_F(InputTest, SmoothedAxisRampsToFullAndFallsBackWhileRawJumps) {

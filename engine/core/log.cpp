@@ -1,6 +1,8 @@
 #include "engine/core/log.hpp"
 
+#include <chrono>
 #include <cstdio>
+#include <unordered_map>
 
 namespace orca {
 namespace {
@@ -8,7 +10,25 @@ struct LogState {
   std::deque<std::string> lines;
   uint64_t first = 0;  // absolute index of lines.front()
   bool echo = false;
+  std::unordered_map<std::string, double> echoedAt;  // line -> seconds on the steady clock
 };
+
+double now() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Prints the line unless it was printed within the repeat window.
+void echo(LogState& s, const std::string& line) {
+  const double t = now();
+  if (s.echoedAt.size() > 4096) std::erase_if(s.echoedAt, [&](auto& e) { return t - e.second >= Log::kEchoRepeatSeconds; });
+  auto [it, fresh] = s.echoedAt.try_emplace(line, t);
+  if (!fresh) {
+    if (t - it->second < Log::kEchoRepeatSeconds) return;
+    it->second = t;
+  }
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
 LogState& state() {
   static LogState s;
   return s;
@@ -17,7 +37,7 @@ LogState& state() {
 
 void Log::write(std::string line) {
   auto& s = state();
-  if (s.echo) std::fprintf(stderr, "%s\n", line.c_str());
+  if (s.echo) echo(s, line);
   s.lines.push_back(std::move(line));
   if (s.lines.size() > kCap) {
     s.lines.pop_front();

@@ -1,4 +1,6 @@
 // The developer log: plain lines, kept in memory for tests and tools, echoed to stderr on request.
+// The echo skips a line that it already printed in the last few seconds, so lines that scripts
+// write every frame show once in a while instead of flooding the terminal; memory keeps them all.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -19,6 +21,7 @@ class Log {
   static bool contains(std::string_view text, uint64_t since = 0);
   static void clear();
   static void setEcho(bool echo);
+  static constexpr double kEchoRepeatSeconds = 5.0;
 
  private:
   static constexpr size_t kCap = 20000;

@@ -154,7 +154,7 @@ void Autoplay::endLevel(orca::Engine& engine, const char* outcome) {
                   outcome, playing_ ? engine.time.time - levelStart_ : 0.0, kills);
     outcomes_.push_back(line);
     orca::log(line);
-    if (options_.print) std::printf("%s\n", line);
+    if (options_.print && !orca::Log::echoing()) std::printf("%s\n", line);  // the echo printed it
     std::fflush(stdout);
     const bool won = std::string(outcome) == "complete";
     won_ += won;

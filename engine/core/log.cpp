@@ -70,4 +70,6 @@ void Log::clear() {
 
 void Log::setEcho(bool echo) { state().echo = echo; }
 
+bool Log::echoing() { return state().echo; }
+
 }  // namespace orca

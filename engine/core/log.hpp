@@ -21,6 +21,7 @@ class Log {
   static bool contains(std::string_view text, uint64_t since = 0);
   static void clear();
   static void setEcho(bool echo);
+  static bool echoing();
   static constexpr double kEchoRepeatSeconds = 5.0;
 
  private:

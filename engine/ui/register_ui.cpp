@@ -9,6 +9,7 @@ void describe_Dropdown();
 void describe_Graphic();
 void describe_Image();
 void describe_InputField();
+void describe_KeyShortcut();
 void describe_RectMask2D();
 void describe_RectTransform();
 void describe_ScrollRect();
@@ -33,6 +34,7 @@ void registerUi() {
   describe_Dropdown();
   describe_Image();
   describe_InputField();
+  describe_KeyShortcut();
   describe_RectMask2D();
   describe_RectTransform();
   describe_ScrollRect();

@@ -1,0 +1,49 @@
+#include "engine/ui/key_shortcut.hpp"
+
+#include "engine/input/input.hpp"
+#include "engine/reflect/describe.hpp"
+#include "engine/ui/pointer_event.hpp"
+#include "engine/ui/ui_dispatch.hpp"
+
+namespace orca {
+namespace {
+
+PointerEvent keyEvent(GameObject& o) {
+  PointerEvent e;
+  e.eligibleForClick = true;
+  e.pointerEnter = e.pointerPress = e.rawPointerPress = Ref<GameObject>(&o);
+  return e;
+}
+
+}  // namespace
+
+void KeyShortcut::update() {
+  if (key == KeyCode::None) return;
+  if (!held_ && Input::getKeyDown(key)) {
+    held_ = true;
+    PointerEvent e = keyEvent(gameObject());
+    ui_detail::sendUp<PointerDownHandler>(&gameObject(), "onPointerDown", true,
+                                          [&](PointerDownHandler& h) { h.onPointerDown(e); });
+  } else if (held_ && !Input::getKey(key)) {
+    release(true);
+  }
+}
+
+void KeyShortcut::onDisable() {
+  if (held_) release(false);
+}
+
+void KeyShortcut::release(bool click) {
+  held_ = false;
+  PointerEvent e = keyEvent(gameObject());
+  ui_detail::sendUp<PointerUpHandler>(&gameObject(), "onPointerUp", false,
+                                      [&](PointerUpHandler& h) { h.onPointerUp(e); });
+  if (!click) return;
+  e.clickCount = 1;
+  ui_detail::sendUp<PointerClickHandler>(&gameObject(), "onPointerClick", true,
+                                         [&](PointerClickHandler& h) { h.onPointerClick(e); });
+}
+
+void describe_KeyShortcut() { describe<KeyShortcut>("KeyShortcut").field<&KeyShortcut::key>("key"); }
+
+}  // namespace orca

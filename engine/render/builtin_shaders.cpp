@@ -10,21 +10,6 @@ namespace orca {
 
 namespace {
 
-const char* kMeshVertex = R"(
-out vec3 v_WorldPos;
-out vec3 v_Normal;
-out vec4 v_Color;
-out vec2 v_UV;
-void main() {
-  vec4 world = u_Model * vec4(a_Position, 1.0);
-  v_WorldPos = world.xyz;
-  v_Normal = mat3(u_Model) * a_Normal;
-  v_Color = a_Color;
-  v_UV = a_UV;
-  gl_Position = u_ViewProj * world;
-}
-)";
-
 const char* kMeshInputs = R"(
 in vec3 v_WorldPos;
 in vec3 v_Normal;
@@ -201,7 +186,7 @@ vec4 rgba(float r, float g, float b, float a = 1) { return {r, g, b, a}; }
 ShaderSource mesh(const char* name, const char* body, std::map<std::string, ShaderValue, std::less<>> defaults) {
   ShaderSource s;
   s.name = name;
-  s.vertex = kMeshVertex;
+  s.vertex = meshVertexShader();
   s.fragment = frag(body);
   s.defaults = std::move(defaults);
   return s;
@@ -227,6 +212,24 @@ ShaderSource pass(const char* name, const std::string& vertex, const char* body)
 }
 
 }  // namespace
+
+std::string meshVertexShader(std::string_view declarations, std::string_view displace) {
+  std::string v = "out vec3 v_WorldPos;\nout vec3 v_Normal;\nout vec4 v_Color;\nout vec2 v_UV;\n";
+  v += declarations;
+  v += "\nvoid main() {\n  vec4 world = u_Model * vec4(a_Position, 1.0);\n";
+  v += displace;
+  v += R"(
+  v_WorldPos = world.xyz;
+  v_Normal = mat3(u_Model) * a_Normal;
+  v_Color = a_Color;
+  v_UV = a_UV;
+  gl_Position = u_ViewProj * world;
+}
+)";
+  return v;
+}
+
+std::string_view meshFragmentInputs() { return kMeshInputs; }
 
 std::shared_ptr<Texture> defaultParticleTexture() {
   static std::shared_ptr<Texture> t = [] {

@@ -96,4 +96,11 @@ class Shader : public Asset {
   uint64_t serial_ = 0;
 };
 
+// The vertex stage of the built-in meshes: it hands the world position, normal, colour and UV to
+// the fragment stage. `displace`, if given, is GLSL that may move `vec4 world` before it is
+// projected; `declarations` holds the uniforms it reads.
+std::string meshVertexShader(std::string_view declarations = {}, std::string_view displace = {});
+// What a fragment stage after meshVertexShader reads: v_WorldPos, v_Normal, v_Color, v_UV.
+std::string_view meshFragmentInputs();
+
 }  // namespace orca

@@ -55,30 +55,15 @@ void main() {
 }
 )";
 
-const char* kSeaVertex = R"(
-out vec3 v_WorldPos;
-out vec3 v_Normal;
-out vec4 v_Color;
-out vec2 v_UV;
-uniform float _Sway;
-void main() {
-  vec4 world = u_Model * vec4(a_Position, 1.0);
+// The sea's meshes sway: kelp bends with height above its root, the surface rolls.
+const char* kSwayUniforms = "uniform float _Sway;";
+const char* kSway = R"(
   float bend = _Sway * max(a_Position.y, 0.0);
   world.x += sin(u_Time.y * 1.3 + world.z * 0.7 + world.x * 0.3) * bend;
   world.z += cos(u_Time.y * 1.1 + world.x * 0.6) * bend * 0.6;
-  v_WorldPos = world.xyz;
-  v_Normal = mat3(u_Model) * a_Normal;
-  v_Color = a_Color;
-  v_UV = a_UV;
-  gl_Position = u_ViewProj * world;
-}
 )";
 
 const char* kCaustics = R"(
-in vec3 v_WorldPos;
-in vec3 v_Normal;
-in vec4 v_Color;
-in vec2 v_UV;
 uniform vec4 _Color;
 uniform sampler2D _CausticTex;
 uniform float _CausticScale;
@@ -99,10 +84,6 @@ void main() {
 )";
 
 const char* kSurface = R"(
-in vec3 v_WorldPos;
-in vec3 v_Normal;
-in vec4 v_Color;
-in vec2 v_UV;
 uniform vec4 _Color;
 uniform sampler2D _CausticTex;
 uniform float _CausticScale;
@@ -144,8 +125,8 @@ std::vector<ShaderSource> underwaterShaders(std::shared_ptr<orca::Texture> caust
 
   ShaderSource floor;
   floor.name = "Underwater/Caustics";
-  floor.vertex = kSeaVertex;
-  floor.fragment = kCaustics;
+  floor.vertex = orca::meshVertexShader(kSwayUniforms, kSway);
+  floor.fragment = std::string(orca::meshFragmentInputs()) + kCaustics;
   floor.defaults = {{"_Color", rgba(1, 1, 1)}, {"_CausticTex", caustics}, {"_CausticScale", 0.08f},
                     {"_CausticStrength", 1.2f}, {"_CausticSpeed", 1.0f}, {"_Sway", 0.0f}};
   out.push_back(floor);
@@ -158,8 +139,8 @@ std::vector<ShaderSource> underwaterShaders(std::shared_ptr<orca::Texture> caust
 
   ShaderSource surface;
   surface.name = "Underwater/Surface";
-  surface.vertex = kSeaVertex;
-  surface.fragment = kSurface;
+  surface.vertex = orca::meshVertexShader(kSwayUniforms, kSway);
+  surface.fragment = std::string(orca::meshFragmentInputs()) + kSurface;
   surface.blend = orca::BlendMode::Alpha;
   surface.cull = orca::CullMode::Off;
   surface.depthWrite = false;

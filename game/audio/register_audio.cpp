@@ -1,12 +1,14 @@
 #include "game/audio/register_audio.hpp"
 
 #include "game/audio/AudioManager.hpp"
+#include "game/audio/Equalizer.hpp"
 #include "game/audio/SoundManager.hpp"
 
 namespace game {
 
 void register_audio() {
   describe_AudioManager();
+  describe_Equalizer();
   describe_SoundManager();
 }
 

@@ -155,6 +155,15 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
          return d;
        }},
       {"bubble", [](vec2 p) { return unite(std::abs(circle(p, {0, 0}, 0.7f)) - 0.07f, circle(p, {-0.28f, 0.3f}, 0.12f)); }},
+      {"sound", [](vec2 p) {
+         // A speaker cone with two sound arcs on its right.
+         float cone = unite(box(p, {-0.5f, 0}, {0.16f, 0.2f}, 0.03f),
+                            polygon(p, {{-0.4f, 0.2f}, {0.0f, 0.55f}, {0.0f, -0.55f}, {-0.4f, -0.2f}}));
+         float arcs = 9;
+         for (float r : {0.38f, 0.66f}) arcs = unite(arcs, std::abs(circle(p, {0.0f, 0}, r)) - 0.065f);
+         arcs = std::max(arcs, -(p.x - 0.12f) + std::abs(p.y) * 0.9f);  // only the wedge to the right
+         return unite(cone, arcs);
+       }},
       {"wave", [](vec2 p) {
          float y = 0.18f * std::sin(p.x * 5.0f);
          return std::max(std::abs(p.y - y) - 0.14f, std::abs(p.x) - 0.8f);

@@ -2,6 +2,8 @@
 
 #include "engine/input/input.hpp"
 #include "engine/reflect/describe.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/pointer_event.hpp"
 #include "engine/ui/ui_dispatch.hpp"
 
@@ -15,11 +17,23 @@ PointerEvent keyEvent(GameObject& o) {
   return e;
 }
 
+// Whether a pointer could reach the control: every canvas over it is on and no group over it
+// makes it non-interactable (a hidden HUD's buttons take no keys either).
+bool reachable(const GameObject& o) {
+  bool inCanvas = false;
+  for (const Transform* t = &o.transform(); t; t = t->parent())
+    if (const Canvas* c = t->gameObject().getComponent<Canvas>()) {
+      if (!c->enabled()) return false;
+      inCanvas = true;
+    }
+  return inCanvas && CanvasGroup::groupAllowsInteraction(o);
+}
+
 }  // namespace
 
 void KeyShortcut::update() {
   if (key == KeyCode::None) return;
-  if (!held_ && Input::getKeyDown(key)) {
+  if (!held_ && Input::getKeyDown(key) && reachable(gameObject())) {
     held_ = true;
     PointerEvent e = keyEvent(gameObject());
     ui_detail::sendUp<PointerDownHandler>(&gameObject(), "onPointerDown", true,

@@ -1,0 +1,42 @@
+// One frame of the gameplay scene, headless: the orca swimming forward through a level with its
+// schools, the HUD, the cameras and the underwater effects updating (drawing is the renderer's
+// benchmark). Goal: a small part of a 16.7 ms frame, so a phone keeps 60 frames per second.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/engine_setup.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/input/virtual_input.hpp"
+#include "engine/prefs/prefs.hpp"
+#include "engine/scene/assets.hpp"
+#include "engine/scene/templates.hpp"
+#include "game/level/GameManager.hpp"
+#include "game/level/prefs_keys.hpp"
+#include "game/register_game.hpp"
+
+namespace {
+
+void BM_GameplayFrame(benchmark::State& state) {
+  auto engine = std::make_unique<orca::Engine>();
+  app::Options o;
+  o.headless = true;
+  o.contentDir = ORCA_CONTENT_DIR;
+  o.dataDir = ":memory:";
+  app::setupEngine(*engine, o);
+  game::registerGame();
+  orca::Prefs::setInt(game::keys::kKey, static_cast<int>(state.range(0)));
+  orca::Prefs::setInt(game::keys::kOpenLevel, static_cast<int>(state.range(0)));
+  if (!engine->loadSceneNow("3")) state.SkipWithError("the gameplay scene did not load");
+  for (int i = 0; i < 30; ++i) engine->step(1.0f / 60.0f);
+  if (game::GameManager::Instance) game::GameManager::Instance->StartOK();
+  orca::VirtualInput::registerAxis("Vertical");
+  orca::VirtualInput::setAxis("Vertical", 0.6f);
+  for (auto _ : state) engine->step(1.0f / 60.0f);
+  orca::Templates::clear();
+  engine.reset();
+}
+// Ten seconds of play each: long enough to swim through the level, short of its end.
+BENCHMARK(BM_GameplayFrame)->Arg(1)->Arg(6)->Arg(12)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

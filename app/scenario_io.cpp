@@ -62,19 +62,30 @@ class EngineInput : public ScenarioInput {
       case Pointer::Move: scripted().pointerMove(p); break;
       case Pointer::Up: scripted().pointerUp(p); break;
     }
-    // When the UI reads a pointer of its own rather than the engine's input, move that too.
-    orca::EventSystem* events = orca::EventSystem::current();
-    auto* ui = events ? dynamic_cast<orca::ScriptedUiInput*>(events->input()) : nullptr;
-    if (!ui) return;
+    uiPointer(what, p, -1);
+  }
+  void touch(int finger, Pointer what, orca::vec2 p) override {
     switch (what) {
-      case Pointer::Down: ui->press(p); break;
-      case Pointer::Move: ui->moveTo(p); break;
-      case Pointer::Up: ui->moveTo(p), ui->release(); break;
+      case Pointer::Down: scripted().touchBegin(finger, p); break;
+      case Pointer::Move: scripted().touchMove(finger, p); break;
+      case Pointer::Up: scripted().touchEnd(finger, p); break;
     }
+    uiPointer(what, p, finger);
   }
 
  private:
   orca::ScriptedInput& scripted() { return input_.scripted(); }
+  // When the UI reads a pointer of its own rather than the engine's input, move that too.
+  static void uiPointer(Pointer what, orca::vec2 p, int id) {
+    orca::EventSystem* events = orca::EventSystem::current();
+    auto* ui = events ? dynamic_cast<orca::ScriptedUiInput*>(events->input()) : nullptr;
+    if (!ui) return;
+    switch (what) {
+      case Pointer::Down: ui->press(p, id); break;
+      case Pointer::Move: ui->moveTo(p, id); break;
+      case Pointer::Up: ui->moveTo(p, id), ui->release(id); break;
+    }
+  }
   template <class Fn>
   static bool guarded(std::string& error, Fn fn) {
     try {

@@ -21,6 +21,7 @@ class ScenarioInput {
   virtual bool button(const std::string& name, bool down, std::string& error) = 0;
   enum class Pointer { Down, Move, Up };
   virtual void pointer(Pointer what, orca::vec2 position) = 0;  // pixels, bottom-left origin
+  virtual void touch(int finger, Pointer what, orca::vec2 position) = 0;  // one finger of several
 };
 
 class ScenarioUi {

@@ -134,6 +134,29 @@ bool pointer(ScenarioRun& run, const DataNode& arg) {
   return true;
 }
 
+// One finger of several: {finger: N, down: [x, y]}, then move and up with the same finger.
+bool touch(ScenarioRun& run, const DataNode& arg) {
+  if (!arg.isMap()) return run.fail("expected {finger: N, down: [x, y]} (or move, up)"), false;
+  int finger = 0;
+  for (auto& e : arg.entries) {
+    if (e.key != "finger") continue;
+    auto n = e.value.asNumber();
+    if (!n || *n < 0 || *n != static_cast<int>(*n))
+      return run.fail("finger needs a whole number from 0, found " + e.value.describe()), false;
+    finger = static_cast<int>(*n);
+  }
+  for (auto& e : arg.entries) {
+    if (e.key == "finger") continue;
+    orca::vec2 p;
+    if (!point(e.value, p)) return run.fail(e.key + " needs a screen position [x, y], found " + e.value.describe()), false;
+    if (e.key == "down") run.input->touch(finger, ScenarioInput::Pointer::Down, p);
+    else if (e.key == "move" || e.key == "drag") run.input->touch(finger, ScenarioInput::Pointer::Move, p);
+    else if (e.key == "up") run.input->touch(finger, ScenarioInput::Pointer::Up, p);
+    else return run.fail("expected finger, down, move or up, found '" + e.key + "'"), false;
+  }
+  return true;
+}
+
 std::optional<orca::vec2> centre(ScenarioRun& run, const DataNode& path) {
   std::string err;
   orca::GameObject* o = run.object(path, err);
@@ -236,7 +259,7 @@ bool set(ScenarioRun& run, const DataNode& arg) {
 }  // namespace
 
 bool isAction(const std::string& name) {
-  return isAnyOf(name, {"load", "prefs", "frames", "seconds", "key", "axis", "button", "click", "pointer", "drag",
+  return isAnyOf(name, {"load", "prefs", "frames", "seconds", "key", "axis", "button", "click", "pointer", "touch", "drag",
                         "call", "set", "expect", "autoplay"});
 }
 
@@ -251,6 +274,7 @@ bool runAction(ScenarioRun& run, const std::string& action, const DataNode& arg)
   if (action == "button") return keyOrButton(run, arg, false);
   if (action == "axis") return axis(run, arg);
   if (action == "pointer") return pointer(run, arg);
+  if (action == "touch") return touch(run, arg);
   if (action == "click") return click(run, arg);
   if (action == "drag") return drag(run, arg);
   if (action == "call") return call(run, arg);

@@ -1,7 +1,9 @@
 #include "engine/ui/scroll_rect.hpp"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/reflect/describe.hpp"
 
@@ -25,7 +27,44 @@ void ScrollRect::awake() {
 void ScrollRect::start() { syncScrollbars(); }
 
 void ScrollRect::lateUpdate() {
+  glide();
   if (normalizedPosition() != lastNormalized_) syncScrollbars();
+}
+
+// UI time is real time: a paused game's menus scroll too.
+float ScrollRect::frameSeconds() {
+  return std::min(engine().time.unscaledDeltaTime, engine().time.maximumDeltaTime);
+}
+
+void ScrollRect::glide() {
+  if (!content) return;
+  if (dragging_) {
+    // The speed of the last frames of the drag, smoothed (a finger held still brings it to
+    // nothing), is what a flick leaves behind.
+    const float dt = frameSeconds();
+    if (dt > 0) {
+      const vec2 now = (content->anchoredPosition - lastDragContent_) / dt;
+      velocity_ += (now - velocity_) * std::min(dt * 10.0f, 1.0f);
+    }
+    lastDragContent_ = content->anchoredPosition;
+    return;
+  }
+  if (velocity_ == vec2(0)) return;
+  const float dt = frameSeconds();
+  if (!inertia || dt <= 0) {
+    velocity_ = vec2(0);
+    return;
+  }
+  velocity_ *= std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), dt);
+  for (int a = 0; a < 2; ++a)
+    if (std::fabs(velocity_[a]) < 1.0f) velocity_[a] = 0;
+  const vec2 before = content->anchoredPosition;
+  content->anchoredPosition += velocity_ * dt;
+  clampContent();
+  // An end stops the glide on that axis.
+  const vec2 moved = content->anchoredPosition - before;
+  for (int a = 0; a < 2; ++a)
+    if (std::fabs(moved[a] - velocity_[a] * dt) > 1e-3f) velocity_[a] = 0;
 }
 
 // ---- position -------------------------------------------------------------------------
@@ -100,8 +139,10 @@ void ScrollRect::syncScrollbars() {
 
 void ScrollRect::onBeginDrag(PointerEvent& e) {
   if (!content || e.button != PointerButton::Left) return;
-  dragStartContent_ = content->anchoredPosition;
+  dragStartContent_ = lastDragContent_ = content->anchoredPosition;
   dragStartLocal_ = view().screenToLocal(e.position);
+  velocity_ = vec2(0);
+  dragging_ = true;
 }
 
 void ScrollRect::onDrag(PointerEvent& e) {
@@ -113,7 +154,10 @@ void ScrollRect::onDrag(PointerEvent& e) {
   clampContent();
 }
 
-void ScrollRect::onEndDrag(PointerEvent&) {}
+void ScrollRect::onEndDrag(PointerEvent&) {
+  dragging_ = false;
+  if (!inertia) velocity_ = vec2(0);
+}
 
 void ScrollRect::onScroll(PointerEvent& e) {
   if (!content) return;
@@ -134,6 +178,8 @@ void describe_ScrollRect() {
       .field<&ScrollRect::horizontal>("horizontal")
       .field<&ScrollRect::vertical>("vertical")
       .field<&ScrollRect::scrollSensitivity>("scrollSensitivity")
+      .field<&ScrollRect::inertia>("inertia")
+      .field<&ScrollRect::decelerationRate>("decelerationRate")
       .field<&ScrollRect::horizontalScrollbar>("horizontalScrollbar")
       .field<&ScrollRect::verticalScrollbar>("verticalScrollbar");
 }

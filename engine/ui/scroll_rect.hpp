@@ -1,5 +1,6 @@
 // A scrolling view: dragging or the wheel moves its content inside the viewport, kept within
-// bounds; scroll bars follow the position and move it.
+// bounds; scroll bars follow the position and move it. With inertia a flick goes on gliding
+// after the finger lifts, slowing by `decelerationRate` each second, and stops at an end.
 #pragma once
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
@@ -17,6 +18,8 @@ class ScrollRect : public Component, public BeginDragHandler, public DragHandler
   bool horizontal = true;
   bool vertical = true;
   float scrollSensitivity = 1.0f;
+  bool inertia = true;
+  float decelerationRate = 0.135f;  // the share of the glide speed left after one second
   Ref<Scrollbar> horizontalScrollbar;
   Ref<Scrollbar> verticalScrollbar;
 
@@ -35,6 +38,8 @@ class ScrollRect : public Component, public BeginDragHandler, public DragHandler
 
  private:
   RectTransform& view();
+  static float frameSeconds();
+  void glide();
   void clampContent();
   void syncScrollbars();
   // The content's bottom-left and size, and the view's, in the view's units.
@@ -42,6 +47,9 @@ class ScrollRect : public Component, public BeginDragHandler, public DragHandler
   vec2 dragStartContent_{0};
   vec2 lastNormalized_{-1};
   vec2 dragStartLocal_{0};
+  vec2 lastDragContent_{0};
+  vec2 velocity_{0};  // content units per second, while dragging and gliding
+  bool dragging_ = false;
   bool updatingBars_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "game/level/LevelManager.hpp"
 
+#include <algorithm>
+
 #include "engine/core/log.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/reflect/describe.hpp"
@@ -43,9 +45,10 @@ void LevelManager::update() {
 }
 
 void LevelManager::buildObjectiveList() {
+  AllDescriptions.assign(static_cast<size_t>(std::max(ObjectiveCount, 0)), "");
   for (int i = 0; i < ObjectiveCount; ++i) {
     std::string line = objectiveManager->getObjectiveDescription(i);
-    AllDescriptions.push_back(line);
+    AllDescriptions[static_cast<size_t>(i)] = line;
     des.push_back(line);
   }
   hudPopupManager->setObjectiveList(des, 0);

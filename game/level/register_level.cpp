@@ -3,6 +3,7 @@
 #include "game/level/CutSceneType.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/HUD_PopupManager.hpp"
+#include "game/level/LastLevel.hpp"
 #include "game/level/LevelManager.hpp"
 #include "game/level/LevelStartCutscene.hpp"
 #include "game/level/ObjectiveManager.hpp"
@@ -20,6 +21,7 @@ void register_level() {
   describe_PlayerState();
   describe_GameManager();
   describe_HUD_PopupManager();
+  describe_LastLevel();
   describe_LevelManager();
   describe_LevelStartCutscene();
   describe_ObjectiveManager();

@@ -17,7 +17,7 @@ void Underwater::start() {
   defaultFogMod = RenderSettings::fogMode;
 }
 
-void Underwater::update() {
+void Underwater::lateUpdate() {
   if (transform().position().y < UnderwaterLevel) {
     RenderSettings::fog = true;
     RenderSettings::fogColor = FogColor;

@@ -14,7 +14,7 @@ class Underwater : public orca::Component {
   orca::FogMode FogMode = orca::FogMode::Exponential;
 
   void start() override;
-  void update() override;
+  void lateUpdate() override;  // after the camera rig has followed the player this frame
 
  private:
   bool defaultFog = false;

@@ -27,7 +27,7 @@ void UnderwaterPostEffects::onEnable() {
   fog->FogDensity = FogDensity;
 }
 
-void UnderwaterPostEffects::update() {
+void UnderwaterPostEffects::lateUpdate() {
   if (!cam) return;
   const bool below = cam->transform().position().y < transform().position().y;
   if (SunShafts->enabled() != below) SunShafts->setEnabled(below);

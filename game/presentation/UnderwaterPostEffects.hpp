@@ -17,7 +17,7 @@ class UnderwaterPostEffects : public orca::Component {
   ShaftsScreenBlendMode SunShuftsScreenBlend = ShaftsScreenBlendMode::Screen;
 
   void onEnable() override;
-  void update() override;
+  void lateUpdate() override;  // after the camera rig has followed the player this frame
 
  private:
   orca::vec3 SunShaftTargetPosition{0, 7, 10};

@@ -25,6 +25,13 @@ namespace {
 using orca::RenderSettings;
 using orca::vec3;
 
+// Carries the camera to a height in its late update, as the camera rig follows the player.
+struct RigStandIn : orca::Component {
+  orca::GameObject* camera = nullptr;
+  float y = 1;
+  void lateUpdate() override { camera->transform().setPosition({0, y, 0}); }
+};
+
 struct UnderwaterTest : ::testing::Test, orca::testing::EngineFixture {
   orca::GameObject* camera = nullptr;
   orca::GameObject* surface = nullptr;
@@ -244,4 +251,19 @@ TEST_F(UnderwaterTest, TheWaterShowsWhileTheCameraIsInsideTheVolume) {
 }
 
 }  // namespace
+TEST_F(UnderwaterTest, ACameraCarriedAcrossBySomethingThatFollowsLateSwitchesInThatFrame) {
+  auto* rig = make("Rig")->addComponent<RigStandIn>();
+  rig->camera = camera;
+  water(0);
+  frames(2);
+  auto* shafts = camera->getComponent<orca::SunShafts>();
+  for (float y : {-2.0f, 3.0f}) {
+    SCOPED_TRACE(y);
+    rig->y = y;
+    frames(1);
+    EXPECT_EQ(shafts->enabled(), y < 0);
+    EXPECT_EQ(underwaterFog(), y < 0);
+  }
+}
+
 }  // namespace game::testing

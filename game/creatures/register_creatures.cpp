@@ -2,6 +2,7 @@
 
 #include "game/creatures/AxisOption.hpp"
 #include "game/creatures/DownRaycast.hpp"
+#include "game/creatures/FishFlee.hpp"
 #include "game/creatures/Joystick.hpp"
 #include "game/creatures/OrcaCharacter.hpp"
 #include "game/creatures/OrcaUserController.hpp"
@@ -22,6 +23,7 @@ namespace game {
 void register_creatures() {
   describe_AxisOption();
   describe_DownRaycast();
+  describe_FishFlee();
   describe_Joystick();
   describe_OrcaCharacter();
   describe_OrcaUserController();

@@ -248,6 +248,14 @@ class Describe {
     });
   }
 
+  // Static functions of the class, bound like its operations (the component is not used).
+  Describe& op(const char* name, void (*f)()) {
+    return add(name, Operation::Arg::None, false, [f](Component&, const Value&) { f(); });
+  }
+  Describe& op(const char* name, void (*f)(int)) {
+    return add(name, Operation::Arg::Int, false, [f](Component&, const Value& v) { f(argInt(v)); });
+  }
+
   // A static `Instance` pointer the engine clears when it points at a removed component.
   template <class S>
   Describe& instance(S** slot) {

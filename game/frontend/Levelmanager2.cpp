@@ -83,7 +83,9 @@ void describe_Levelmanager2() {
       .field<&Levelmanager2::container>("container")
       .field<&Levelmanager2::lockImage>("lockImage")
       .op("setupLevel", &Levelmanager2::setupLevel)
-      .op("setuplevel2", &Levelmanager2::setuplevel2);
+      .op("setuplevel2", &Levelmanager2::setuplevel2)
+      .op("setLevel", &Levelmanager2::setLevel)
+      .op("UpdateLevel", &Levelmanager2::UpdateLevel);
 }
 
 }  // namespace game

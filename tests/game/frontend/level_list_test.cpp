@@ -5,6 +5,7 @@
 #include "engine/prefs/prefs.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/scrollbar.hpp"
+#include "engine/reflect/type.hpp"
 #include "game/frontend/Levelmanager2.hpp"
 #include "game/frontend/levelmanager.hpp"
 #include "tests/game/frontend/frontend_bench.hpp"
@@ -210,6 +211,11 @@ TEST_F(LevelList, TheSecondListsChoicesWriteTheLevelAndLeadOn) {
       {[](Levelmanager2& l, int n) { l.setupLevel(n); }, 3, 3, 0, "Loading"},
       {[](Levelmanager2& l, int n) { l.setuplevel2(n); }, 3, 3, 1, "Loading"},
       {[](Levelmanager2&, int n) { Levelmanager2::setLevel(n); }, 5, 5, 0, "characterselection"},
+      // As a button bound by name in a scene file calls it.
+      {[](Levelmanager2& l, int n) {
+         orca::TypeRegistry::get().find("Levelmanager2")->op("setLevel")->call(l, orca::Value(n));
+       },
+       4, 4, 0, "characterselection"},
       {[](Levelmanager2& l, int n) { l.setuplevel2(n); }, 7, 1, 0, "Lists"},  // locked
   };
   for (const Case& c : cases) {

@@ -26,7 +26,10 @@ void DailyRewardPanel::showCalendar() {
   const int due = r.dayIndex();
   const bool open = r.canClaimDaily();
   for (size_t i = 0; i < dayTexts.size() && i < days.size(); ++i)
-    if (Text* t = dayTexts[i].get()) t->text = "Day " + std::to_string(i + 1) + "\n" + std::to_string(days[i]);
+    if (Text* t = dayTexts[i].get()) {
+      t->text = "Day " + std::to_string(i + 1) + "\n" + std::to_string(days[i]);
+      t->color = static_cast<int>(i) == due && open ? todayTextColor : dayTextColor;
+    }
   for (size_t i = 0; i < dayImages.size(); ++i) {
     Image* img = dayImages[i].get();
     if (!img) continue;
@@ -94,6 +97,8 @@ void describe_DailyRewardPanel() {
       .field<&DailyRewardPanel::dayColor>("dayColor")
       .field<&DailyRewardPanel::todayColor>("todayColor")
       .field<&DailyRewardPanel::takenColor>("takenColor")
+      .field<&DailyRewardPanel::dayTextColor>("dayTextColor")
+      .field<&DailyRewardPanel::todayTextColor>("todayTextColor")
       .op("Claim", &DailyRewardPanel::Claim)
       .op("ClaimTimed", &DailyRewardPanel::ClaimTimed);
 }

@@ -25,6 +25,8 @@ class DailyRewardPanel : public Component {
   Color dayColor{0.16f, 0.24f, 0.40f, 1};
   Color todayColor{0.98f, 0.75f, 0.20f, 1};
   Color takenColor{0.30f, 0.55f, 0.35f, 1};
+  Color dayTextColor{0.92f, 0.96f, 1.0f, 0.9f};   // the day's text on the day and taken colours
+  Color todayTextColor{0.10f, 0.10f, 0.16f, 1};   // ... and on today's
 
   void lateUpdate() override;
 

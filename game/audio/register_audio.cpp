@@ -3,6 +3,7 @@
 #include "game/audio/AudioManager.hpp"
 #include "game/audio/Equalizer.hpp"
 #include "game/audio/SoundManager.hpp"
+#include "game/audio/UIClickSound.hpp"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void register_audio() {
   describe_AudioManager();
   describe_Equalizer();
   describe_SoundManager();
+  describe_UIClickSound();
 }
 
 }  // namespace game

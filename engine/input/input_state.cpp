@@ -133,8 +133,9 @@ void InputState::touch(int64_t sourceId, TouchPhase phase, vec2 pos) {
     TouchSlot s{sourceId, Touch{freeFingerId(), pos, vec2{0.0f}, TouchPhase::Began}, false};
     touchSlots_.push_back(s);
     if (Input::touchesActAsMouse() && pointerTouch_ < 0) {
+      // The pointer jumps to where the finger lands: a new place, not motion ("Mouse X" stays 0).
       pointerTouch_ = sourceId;
-      pointerMoveTo(pos);
+      pointer_ = pos;
       setKey(KeyCode::Mouse0, true);
     }
     return;

@@ -220,6 +220,9 @@ TEST_F(InputTest, FirstTouchActsAsThePointerThroughItsPhases) {
   EXPECT_EQ(Input::getTouch(0).fingerId, 0);
   EXPECT_TRUE(Input::getMouseButtonDown(0));
   EXPECT_EQ(Input::mousePosition(), vec3(50, 60, 0));
+  // Landing far from where the pointer was is no motion: a camera reading "Mouse X" keeps still.
+  EXPECT_EQ(Input::getAxis("Mouse X"), 0.0f);
+  EXPECT_EQ(Input::getAxis("Mouse Y"), 0.0f);
 
   script.touchMove(7, {70, 65});
   frame();

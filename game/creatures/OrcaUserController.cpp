@@ -4,6 +4,7 @@
 #include "engine/input/input.hpp"
 #include "engine/reflect/describe.hpp"
 #include "game/creatures/OrcaCharacter.hpp"
+#include "game/level/GameManager.hpp"
 
 namespace game {
 
@@ -20,6 +21,15 @@ void OrcaUserController::start() { orcaCharacter = gameObject().getComponent<Orc
 void OrcaUserController::fixedUpdate() {
   OrcaCharacter& body = *orcaCharacter;
   float t = orca::math::clamp01(orca::engine().time.deltaTime);
+  // Before the level's start button and once it has ended the orca takes no orders, from the
+  // keyboard either: it drifts to a stop as it does with the sticks let go.
+  if (GameManager::Instance && !GameManager::Instance->playing()) {
+    approach(body.upDownSpeed, 0.0f, t);
+    approach(body.rollSpeed, 0.0f, t);
+    body.forwardSpeed = 0;
+    body.turnSpeed = 0;
+    return;
+  }
   if (Input::getKeyDown(KeyCode::H)) body.Hit();
   if (Input::getButtonDown("Fire1")) body.Bite();
   if (Input::getKeyDown(KeyCode::K)) body.Death();

@@ -56,7 +56,8 @@ void GameManager::update() {
 bool GameManager::killGoalReached() const {
   int index = Prefs::getInt(keys::kKey) - 1;
   if (index < 0 || index >= static_cast<int>(levelkills.size())) return false;
-  return levelkills[static_cast<size_t>(index)] == kills;
+  // Reached, not only met exactly: two prey taken in one frame must still end the level.
+  return kills >= levelkills[static_cast<size_t>(index)];
 }
 
 void GameManager::add() {
@@ -70,6 +71,7 @@ void GameManager::onSuccess() { startSequence(LevelComplete()); }
 void GameManager::onFail() { startSequence(LevelFailed()); }
 
 orca::Co GameManager::LevelComplete() {
+  playing_ = false;
   hudPopupManager->onHideHUD();
   levelmanager::UpdateLevel(levelManager->LevelNumber + 1);
   co_await orca::waitSeconds(1.0f);
@@ -81,6 +83,7 @@ orca::Co GameManager::LevelComplete() {
 }
 
 orca::Co GameManager::LevelFailed() {
+  playing_ = false;
   hudPopupManager->onHideHUD();
   co_await orca::waitSeconds(2.0f);
   hudPopupManager->LevelFailPopup->setActive(true);
@@ -89,6 +92,7 @@ orca::Co GameManager::LevelFailed() {
 }
 
 void GameManager::StartOK() {
+  playing_ = true;
   orca::engine().time.timeScale = 1.0f;
   hudPopupManager->StartOKButton->gameObject().setActive(false);
   hudPopupManager->PopCanvas->setEnabled(false);

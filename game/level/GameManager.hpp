@@ -67,7 +67,12 @@ class GameManager : public orca::Component {
   void onHideObjective();
   void onVideoSkip();
 
+  // Between the level's start button and the beginning of either end: the player's controls
+  // steer only then (the on-screen ones are hidden outside it, and the keyboard keeps to that).
+  bool playing() const { return playing_; }
+
  private:
+  bool playing_ = false;
   bool killGoalReached() const;
   void clickSound();
   orca::Co LevelComplete();

@@ -36,6 +36,18 @@ TEST_F(GameManagerTest, KillGoalOpensTheCompletePopupOneSecondLaterAndOnlyOnce) 
   EXPECT_FALSE(active("PopCanvas/LevelUpPopup"));
 }
 
+// Two prey taken in one frame can step past the goal; the level still ends.
+TEST_F(GameManagerTest, AKillCountThatStepsPastTheGoalStillEndsTheLevel) {
+  playLevel(1);
+  gm->add();
+  gm->add();
+  frames(1);
+  gm->add();
+  gm->add();
+  seconds(1.1);
+  EXPECT_TRUE(active("PopCanvas/LevelUpPopup"));
+}
+
 // Levels whose number has no entry in `levelkills` have no kill goal.
 TEST_F(GameManagerTest, TheKillTestFiresOnlyForLevelsWithAnEntry) {
   struct Case {

@@ -85,9 +85,10 @@ CheckResult checkContent(const std::vector<std::string>& paths, const std::strin
         checkFolder(path, kindOfFolder(path), out);
       }
     } else if (fs::is_regular_file(path, ec)) {
-      useContent(contentRootOf(path.parent_path(), contentDir), current, out);
+      const fs::path folder = fs::absolute(path, ec).parent_path();  // a bare name is in "."
+      useContent(contentRootOf(folder, contentDir), current, out);
       ++out.files;
-      orca::ContentKind kind = kindOfFolder(path.parent_path());
+      orca::ContentKind kind = kindOfFolder(folder);
       orca::checkFile(p, kind, out.errors);
     } else {
       out.missing.push_back(p);

@@ -23,10 +23,17 @@ constexpr float kHeadlessDelta = 1.0f / 60.0f;
 bool startGame(orca::Engine& engine, const Options& o) {
   setupEngine(engine, o);
   game::registerGame();
-  engine.registerScene("Empty", orca::sceneFromCode([](orca::Scene&) {}));
-  std::string start = o.scene.value_or(engine.hasScene("Menu") ? "Menu" : "Empty");
+  std::string start = o.scene.value_or("Menu");
+  if (!engine.hasScene(start)) {
+    std::fprintf(stderr, "orca: no scene '%s' in the content at %s (no scenes/%s.yaml there)\n", start.c_str(),
+                 o.contentDir.c_str(), start.c_str());
+    return false;
+  }
   if (!engine.loadSceneNow(start)) {
-    std::fprintf(stderr, "orca: cannot start scene '%s'\n", start.c_str());
+    std::fprintf(stderr, "orca: cannot start scene '%s'%s\n", start.c_str(), o.headless ? "; its errors:" : "");
+    if (o.headless)  // window mode has echoed them already
+      for (const std::string& line : orca::Log::lines())
+        if (line.find(".yaml:") != std::string::npos) std::fprintf(stderr, "  %s\n", line.c_str());
     return false;
   }
   // Progress that cannot be saved is said once; on screen in window mode.

@@ -81,10 +81,13 @@ void ParticleSystem::simulate(float dt) {
   float emitting = std::max(0.0f, time_ - std::max(before, startDelay));
   if (!loop) emitting = std::max(0.0f, std::min(time_, startDelay + duration) - std::max(before, startDelay));
   emitDebt_ += std::max(emissionRate, 0.0f) * emitting;
-  while (emitDebt_ >= 1.0f) {
-    emitDebt_ -= 1.0f;
-    if (particleCount() < maxParticles) spawn();
-  }
+  if (!std::isfinite(emitDebt_)) emitDebt_ = 0.0f;
+  // Whole particles owed this frame, no more than there is room for; a huge rate cannot loop
+  // for ever (a large float minus one is itself) or spawn without bound.
+  const float owed = std::floor(emitDebt_);
+  emitDebt_ -= owed;
+  const int room = std::max(0, maxParticles - particleCount());
+  for (int n = static_cast<int>(std::min(owed, static_cast<float>(room))); n > 0; --n) spawn();
   if (!loop && time_ >= startDelay + duration) playing_ = false;
   if (loop && duration > 0 && time_ >= startDelay + duration) time_ = startDelay + std::fmod(time_ - startDelay, duration);
 }

@@ -20,6 +20,11 @@ void levelmanager::start() {
     Prefs::setInt(keys::kOpenLevel, 1);
     Prefs::setInt(keys::kKey, 1);
     orca::log("doesnt have key");
+  } else if (Prefs::getInt(keys::kOpenLevel) < 1) {
+    // A damaged value (below 1, or not a whole number) would lock every level for good.
+    orca::log("levelmanager: the saved \"openlevel\" is not a level; level 1 is open again");
+    Prefs::setInt(keys::kOpenLevel, 1);
+    if (Prefs::getInt(keys::kKey) < 1) Prefs::setInt(keys::kKey, 1);
   }
   if (Prefs::hasKey(keys::kScrollValue)) Scrollbar->setValue(Prefs::getFloat(keys::kScrollValue));
   orca::log(levellist::keyText("key", keys::kKey) + levellist::keyText("openlevel", keys::kOpenLevel));

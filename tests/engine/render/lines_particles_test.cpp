@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/render_geometry.hpp"
@@ -59,6 +61,12 @@ TEST_F(Render, ParticlesEmitAtTheirRateUpToTheCap) {
   ps->maxParticles = 40;
   seconds(1.0);
   EXPECT_EQ(ps->particleCount(), 40);
+  // A rate too large for a float to count down one by one still ends the frame, at the cap.
+  for (float rate : {1e9f, 1e30f, std::numeric_limits<float>::infinity()}) {
+    ps->emissionRate = rate;
+    frames(2);
+    EXPECT_EQ(ps->particleCount(), 40) << rate;
+  }
 }
 
 TEST_F(Render, ParticlesLiveTheirLifetimeAndAOneShotSystemStopsAfterItsDuration) {

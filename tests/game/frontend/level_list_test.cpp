@@ -123,6 +123,26 @@ TEST_F(LevelList, ASavedLevelWithNoButtonStillBuildsTheList) {
   EXPECT_EQ(pictureOf(2), "Lock");
 }
 
+TEST_F(LevelList, ADamagedUnlockedLevelOpensLevelOneAgain) {
+  for (int saved : {0, -1}) {
+    SCOPED_TRACE(saved);
+    freshScene();
+    Prefs::setInt("openlevel", saved);
+    Prefs::setInt("key", saved);
+    mainList();
+    frames(1);
+    EXPECT_EQ(Prefs::getInt("openlevel"), 1);
+    EXPECT_EQ(Prefs::getInt("key"), 1);
+    EXPECT_EQ(pictureOf(0), "Icon1");
+  }
+  freshScene();
+  Prefs::setString("openlevel", "x");  // a text where a number belongs reads as 0
+  mainList();
+  frames(1);
+  EXPECT_EQ(Prefs::getInt("openlevel"), 1);
+  EXPECT_TRUE(loggedContains("levelmanager: the saved \"openlevel\" is not a level; level 1 is open again"));
+}
+
 TEST_F(LevelList, OnlyAnUnlockedLevelCanBeChosen) {
   Prefs::setInt("openlevel", 4);
   Prefs::setInt("key", 1);

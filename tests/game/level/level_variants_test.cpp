@@ -52,11 +52,26 @@ TEST_F(LevelVariants, TheSavedLevelOrTheComponentsOwnKeyPicksTheVariantAsItWakes
   EXPECT_FALSE(loggedContains("Variant5"));
 }
 
-TEST_F(LevelVariants, ALevelWithNoVariantIsAMissingReference) {
-  for (int level : {0, 7}) {
-    EXPECT_EQ(pick(level, false, 0), std::vector<bool>(6, false)) << level;
+// A damaged save, or a level past the last, plays the nearest level there is and saves it.
+TEST_F(LevelVariants, ASavedLevelWithNoVariantPlaysTheNearestAndSavesIt) {
+  struct Case {
+    int saved, played;
+  } cases[] = {{0, 1}, {-5, 1}, {7, 6}, {9999, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    std::vector<bool> want(6, false);
+    want[static_cast<size_t>(c.played - 1)] = true;
+    EXPECT_EQ(pick(c.saved, false, 0), want);
+    EXPECT_EQ(Prefs::getInt("key"), c.played);
   }
+  EXPECT_TRUE(loggedContains("lvl: the saved level 9999 has no variant; playing level 6"));
+  EXPECT_FALSE(loggedContains("Missing reference"));
+}
+
+TEST_F(LevelVariants, AComponentKeyWithNoVariantIsAMissingReference) {
+  EXPECT_EQ(pick(2, true, 7), std::vector<bool>(6, false));
   EXPECT_TRUE(loggedContains("Missing reference: lvl.lvls"));
+  EXPECT_EQ(Prefs::getInt("key"), 2);
 }
 
 TEST_F(LevelVariants, TheHouseFollowsTheLevelInBandsOfFour) {

@@ -1,5 +1,6 @@
 #include "app/options.hpp"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace app {
@@ -59,11 +60,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     else if (a == "--screenshot") { if (!value(v)) return {}; o.screenshot = v; }
     else if (a == "--frames") {
       if (!value(v)) return {};
-      if (!number(v, d) || d < 0) { error = "--frames needs a whole number, not '" + v + "'"; return {}; }
+      if (!number(v, d) || !(d >= 0 && d <= 1e12) || d != std::floor(d)) {
+        error = "--frames needs a whole number, not '" + v + "'";
+        return {};
+      }
       o.frames = static_cast<long>(d);
     } else if (a == "--seconds") {
       if (!value(v)) return {};
-      if (!number(v, d) || d < 0) { error = "--seconds needs a number, not '" + v + "'"; return {}; }
+      if (!number(v, d) || !std::isfinite(d) || d < 0) { error = "--seconds needs a number, not '" + v + "'"; return {}; }
       o.seconds = d;
     } else if (!a.empty() && a[0] == '-') {
       error = "unknown option " + a;

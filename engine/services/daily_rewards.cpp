@@ -43,11 +43,17 @@ int DailyRewards::dayIndex() const {
   if (!claimedBefore()) return 0;
   const int next = Prefs::getInt(kNextDayKey);
   const int stored = ((next % n) + n) % n;
-  if (config_.missedDayRestarts && today() > Prefs::getInt(kLastDayKey) + 1) return 0;
+  if (config_.missedDayRestarts && today() > static_cast<int64_t>(Prefs::getInt(kLastDayKey)) + 1) return 0;
   return stored;
 }
 
-bool DailyRewards::canClaimDaily() const { return !claimedBefore() || today() > Prefs::getInt(kLastDayKey); }
+// A last claim dated after today means the device clock was ahead then: the prize is not held
+// back until that day comes round.
+bool DailyRewards::canClaimDaily() const {
+  if (!claimedBefore()) return true;
+  const int64_t last = Prefs::getInt(kLastDayKey);
+  return today() > last || last > today();
+}
 
 DailyClaim DailyRewards::claimDaily() {
   if (!canClaimDaily()) return {};
@@ -82,7 +88,7 @@ bool DailyRewards::canClaimTimed() const { return secondsUntilTimed() == 0; }
 
 int64_t DailyRewards::secondsUntilTimed() const {
   const int64_t last = lastTimed();
-  if (last < 0) return 0;
+  if (last < 0 || last > clock_()) return 0;  // never, or on a clock that was ahead
   const int64_t due = last + static_cast<int64_t>(config_.timedMinutes) * 60;
   return std::max<int64_t>(0, due - clock_());
 }

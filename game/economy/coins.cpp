@@ -1,5 +1,8 @@
 #include "game/economy/coins.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/prefs/prefs.hpp"
@@ -8,9 +11,11 @@
 namespace game {
 
 int addCoins(int amount) {
-  const int sum = orca::Prefs::getInt(keys::kCoins) + amount;
-  orca::Prefs::setInt(keys::kCoins, sum);
-  return sum;
+  // Kept within what the saved whole number holds, rather than wrapping round to a debt.
+  const int64_t sum = static_cast<int64_t>(orca::Prefs::getInt(keys::kCoins)) + amount;
+  const int kept = static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  orca::Prefs::setInt(keys::kCoins, kept);
+  return kept;
 }
 
 orca::AdvertService& advertService() {

@@ -8,6 +8,8 @@
 namespace game {
 
 namespace {
+constexpr const char* kFallbackScene = "Menu";
+
 // A float in general form with up to the seven significant digits a float holds, without
 // trailing zeros: 45, 20, 0.5, 33.3 (a progress of 0.2 times 100 is 20.000002 in float
 // arithmetic and shows as 20).
@@ -30,6 +32,12 @@ orca::Co LoadingBarScript::LoadScene() {
     m_Text->text = percentText(load->progress);
     loadingbar->setFillAmount(load->progress * 3.0f);
     co_await orca::nextFrame();
+  }
+  // A scene that cannot be built (its errors are in the log) would leave the player here for
+  // good: go back to the menu instead.
+  if (load->failed && SceneName != kFallbackScene) {
+    orca::log("Loading: '" + SceneName + "' could not be loaded; back to the " + kFallbackScene);
+    orca::engine().loadScene(kFallbackScene);
   }
 }
 

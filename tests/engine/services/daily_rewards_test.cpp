@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/log.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/prefs/settings.hpp"
@@ -83,6 +85,21 @@ TEST_F(DailyRewardsTest, TheTimedPrizeComesBackAfterItsInterval) {
   now += 30 * 60;
   EXPECT_TRUE(rewards().claimTimed().claimed);
   EXPECT_EQ(Prefs::getInt("Coins"), 11);
+}
+
+// Claims made while the device clock ran ahead do not hold the prizes back once it is put right.
+TEST_F(DailyRewardsTest, ClaimsDatedInTheFutureDoNotLockThePrizes) {
+  const int64_t today = now;
+  now += 30 * kDay;
+  rewards().claimDaily();
+  rewards().claimTimed();
+  now = today;
+  EXPECT_TRUE(rewards().canClaimDaily());
+  EXPECT_EQ(rewards().secondsUntilDaily(), 0);
+  EXPECT_TRUE(rewards().canClaimTimed());
+  Prefs::setInt(DailyRewards::kLastDayKey, std::numeric_limits<int>::max());
+  EXPECT_TRUE(rewards().canClaimDaily());
+  EXPECT_EQ(rewards().dayIndex(), 1);
 }
 
 TEST_F(DailyRewardsTest, AGarbledClaimTimeIsLoggedAndCountsAsNeverClaimed) {

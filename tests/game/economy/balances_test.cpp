@@ -30,6 +30,7 @@ TEST_F(Balances, PlainRewardButtonsPayAHundredAndLockTheirButton) {
       {"claim on a fresh install", true, std::nullopt, 100},
       {"double reward", false, 250, 350},
       {"double reward on a fresh install", false, std::nullopt, 100},
+      {"claim on a full purse", true, 2147483600, 2147483647},  // kept, not wrapped to a debt
   };
   for (const Case& c : cases) {
     orca::Prefs::deleteAll();

@@ -58,6 +58,18 @@ TEST_F(Loading, TheTextAndTheBarFollowTheBackgroundLoad) {
   EXPECT_EQ(engine.activeScene().name(), "Level");
 }
 
+// A level that cannot be built (a progress below 0 is a failed load) sends the player back to
+// the menu rather than leaving them on the loading screen.
+TEST_F(Loading, ALoadThatFailsGoesBackToTheMenu) {
+  loadingBar();
+  engine.registerScene("Broken", [] { return std::make_unique<SteppedLoad>(std::vector<float>{0.3f, -1.0f}); });
+  engine.registerScene("Menu", orca::sceneFromCode([](orca::Scene&) {}));
+  bar->SceneName = "Broken";
+  frames(6);
+  EXPECT_EQ(engine.activeScene().name(), "Menu");
+  EXPECT_TRUE(loggedContains("Loading: 'Broken' could not be loaded; back to the Menu"));
+}
+
 TEST_F(Loading, TheProgressReadsInItsShortestForm) {
   struct Case {
     float progress;

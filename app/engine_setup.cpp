@@ -1,5 +1,7 @@
 #include "app/engine_setup.hpp"
 
+#include <filesystem>
+
 #include <memory>
 #include <string>
 
@@ -30,6 +32,7 @@
 #include "engine/scene/scene_files.hpp"
 #include "engine/services/register_services.hpp"
 #include "engine/services/services_setup.hpp"
+#include "engine/ui/font.hpp"
 #include "engine/ui/register_ui.hpp"
 #include "engine/ui/ui_setup.hpp"
 
@@ -102,6 +105,9 @@ void setupEngine(orca::Engine& engine, const Options& options) {
   // canvases and immediate-mode GUI draw over the cameras, and F1 opens the developer overlay.
   orca::registerUi();
   orca::setupUi(engine, options.headless);
+  // Texts use the font of the content being played (another content folder may bring its own).
+  if (const std::string font = options.contentDir + "/fonts/DejaVuSans.ttf"; std::filesystem::exists(font))
+    orca::Font::setDefaultFontPath(font);
   // Services: the local test-advert provider (its card and banner drawn in window mode), the
   // daily rewards and the built-in screen-fader template, set from the settings.
   orca::registerServices();

@@ -56,4 +56,11 @@ orca::GameObject* tellUnsavedProgress(orca::Engine& engine, bool onScreen, float
   return onScreen ? build(engine, problem, seconds) : nullptr;
 }
 
+void UnsavedProgressWatch::endFrame() {
+  const std::string& problem = orca::Prefs::problem();
+  if (problem == told_) return;
+  told_ = problem;
+  tellUnsavedProgress(engine_, onScreen_);
+}
+
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/unsaved_progress_notice.hpp"
+#include "engine/core/log.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/ui/text.hpp"
 #include "tests/support/testing.hpp"
@@ -86,4 +87,19 @@ TEST_F(Notice, TheNoticeSaysWhyOutlivesASceneChangeAndGoesAfterItsTime) {
   EXPECT_NE(engine.find("UnsavedProgressNotice"), nullptr);
   frames(35);
   EXPECT_EQ(engine.find("UnsavedProgressNotice"), nullptr);
+}
+
+// A store that stops saving during play is told at the end of that frame, once.
+TEST_F(Notice, AProblemThatAppearsDuringPlayIsToldOnceAtTheEndOfItsFrame) {
+  open(Store::Saved);
+  engine.addSystem(std::make_unique<app::UnsavedProgressWatch>(engine, true));
+  frames(2);
+  EXPECT_EQ(engine.find("UnsavedProgressNotice"), nullptr);
+  open(Store::Unsaved);  // as when the file stops taking writes
+  frames(1);
+  ASSERT_NE(engine.find("UnsavedProgressNotice"), nullptr);
+  EXPECT_EQ(textOf("UnsavedProgressNotice/Panel/Headline"), "Progress will not be saved this time");
+  const uint64_t mark = Log::mark();
+  frames(3);
+  EXPECT_FALSE(Log::contains("The player is told", mark)) << "told once";
 }

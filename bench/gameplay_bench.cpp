@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/engine_setup.hpp"
+#include "bench/headless_game.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/virtual_input.hpp"
 #include "engine/prefs/prefs.hpp"
@@ -13,18 +13,11 @@
 #include "engine/scene/templates.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/prefs_keys.hpp"
-#include "game/register_game.hpp"
 
 namespace {
 
 void BM_GameplayFrame(benchmark::State& state) {
-  auto engine = std::make_unique<orca::Engine>();
-  app::Options o;
-  o.headless = true;
-  o.contentDir = ORCA_CONTENT_DIR;
-  o.dataDir = ":memory:";
-  app::setupEngine(*engine, o);
-  game::registerGame();
+  auto engine = bench::headlessGame();
   orca::Prefs::setInt(game::keys::kKey, static_cast<int>(state.range(0)));
   orca::Prefs::setInt(game::keys::kOpenLevel, static_cast<int>(state.range(0)));
   if (!engine->loadSceneNow("3")) state.SkipWithError("the gameplay scene did not load");

@@ -6,25 +6,15 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/engine_setup.hpp"
+#include "bench/headless_game.hpp"
 #include "engine/scene/data.hpp"
 #include "engine/scene/file_util.hpp"
 #include "engine/scene/scene_files.hpp"
-#include "game/register_game.hpp"
 
 namespace {
 
 orca::Engine& setUp() {
-  static orca::Engine* engine = [] {
-    auto* e = new orca::Engine;
-    app::Options o;
-    o.headless = true;
-    o.contentDir = ORCA_CONTENT_DIR;
-    o.dataDir = ":memory:";
-    app::setupEngine(*e, o);
-    game::registerGame();
-    return e;
-  }();
+  static orca::Engine* engine = bench::headlessGame().release();
   return *engine;
 }
 

@@ -7,24 +7,17 @@
 
 #include <memory>
 
-#include "app/engine_setup.hpp"
+#include "bench/headless_game.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/scene/templates.hpp"
-#include "game/register_game.hpp"
 
 namespace {
 
 void BM_MenuFirstFrameHeadless(benchmark::State& state) {
   for (auto _ : state) {
     orca::Assets::forgetFiles();  // every asset is made again, as in a fresh process
-    auto engine = std::make_unique<orca::Engine>();
-    app::Options o;
-    o.headless = true;
-    o.contentDir = ORCA_CONTENT_DIR;
-    o.dataDir = ":memory:";
-    app::setupEngine(*engine, o);
-    game::registerGame();
+    auto engine = bench::headlessGame();
     if (!engine->loadSceneNow("Menu")) state.SkipWithError("the menu did not load");
     engine->step(1.0f / 60.0f);
     benchmark::DoNotOptimize(engine.get());

@@ -11,7 +11,8 @@ void FishFlee::update() {
   if (dt <= 0) return;
   orca::Transform& t = transform();
   orca::vec3 step{0};
-  const orca::GameObject* player = orca::engine().findWithTag("Player");
+  if (!player_) player_ = orca::engine().findWithTag("Player");
+  const orca::GameObject* player = player_.get();
   orca::vec3 away = player ? t.position() - player->transform().position() : orca::vec3(0);
   away.y *= 0.3f;  // fish flee mostly sideways, not up out of the school or into the floor
   if (player && glm::length(away) < fleeRadius && glm::length(away) > 1e-4f) {

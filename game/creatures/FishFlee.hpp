@@ -18,6 +18,7 @@ class FishFlee : public orca::Component {
 
  private:
   orca::vec3 home_{0};
+  orca::Ref<orca::GameObject> player_;  // found by tag once, again only when it is gone
 };
 
 void describe_FishFlee();

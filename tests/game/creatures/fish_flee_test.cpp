@@ -44,7 +44,7 @@ TEST_F(FishFleeTest, WhileTimeStandsStillItStaysPutAndWithoutAPlayerItGoesHome) 
   frames(30);
   EXPECT_EQ(local(), startedAt);
   engine.time.timeScale = 1;
-  player->tag = "Untagged";
+  engine.destroy(player);  // eaten by a bigger fish, say
   seconds(1);
   EXPECT_EQ(local(), vec3(0));
 }

@@ -164,4 +164,15 @@ uint32_t decodeUtf8(const std::string& s, size_t& i) {
   return cp;
 }
 
+void appendUtf8(std::string& s, uint32_t c) {
+  if (c < 0x80) s += static_cast<char>(c);
+  else if (c < 0x800) s += static_cast<char>(0xC0 | (c >> 6)), s += static_cast<char>(0x80 | (c & 0x3F));
+  else if (c < 0x10000)
+    s += static_cast<char>(0xE0 | (c >> 12)), s += static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+        s += static_cast<char>(0x80 | (c & 0x3F));
+  else
+    s += static_cast<char>(0xF0 | (c >> 18)), s += static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F)), s += static_cast<char>(0x80 | (c & 0x3F));
+}
+
 }  // namespace orca

@@ -64,5 +64,7 @@ class Font : public Asset {
 
 // Decodes one UTF-8 code point at `i` and advances `i`; malformed bytes give U+FFFD.
 uint32_t decodeUtf8(const std::string& s, size_t& i);
+// Appends code point `c` to `s` as UTF-8.
+void appendUtf8(std::string& s, uint32_t c);
 
 }  // namespace orca

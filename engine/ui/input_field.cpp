@@ -25,17 +25,6 @@ std::string cut(const std::string& s, size_t limit) {
   return s.substr(0, i);
 }
 
-void appendUtf8(std::string& s, uint32_t c) {
-  if (c < 0x80) s += static_cast<char>(c);
-  else if (c < 0x800) s += static_cast<char>(0xC0 | (c >> 6)), s += static_cast<char>(0x80 | (c & 0x3F));
-  else if (c < 0x10000)
-    s += static_cast<char>(0xE0 | (c >> 12)), s += static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-        s += static_cast<char>(0x80 | (c & 0x3F));
-  else
-    s += static_cast<char>(0xF0 | (c >> 18)), s += static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F)), s += static_cast<char>(0x80 | (c & 0x3F));
-}
-
 void dropLast(std::string& s) {
   if (s.empty()) return;
   size_t i = s.size() - 1;

@@ -68,16 +68,7 @@ void breakParagraph(const Font& font, const FontAtlas& atlas, const std::vector<
 
 std::string encode(const std::vector<uint32_t>& cps) {
   std::string s;
-  for (uint32_t c : cps) {
-    if (c < 0x80) s += static_cast<char>(c);
-    else if (c < 0x800) s += static_cast<char>(0xC0 | (c >> 6)), s += static_cast<char>(0x80 | (c & 0x3F));
-    else if (c < 0x10000)
-      s += static_cast<char>(0xE0 | (c >> 12)), s += static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-          s += static_cast<char>(0x80 | (c & 0x3F));
-    else
-      s += static_cast<char>(0xF0 | (c >> 18)), s += static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
-          s += static_cast<char>(0x80 | ((c >> 6) & 0x3F)), s += static_cast<char>(0x80 | (c & 0x3F));
-  }
+  for (uint32_t c : cps) appendUtf8(s, c);
   return s;
 }
 

@@ -1,5 +1,6 @@
 #include "game/frontend/levelmanager.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/log.hpp"
@@ -26,7 +27,14 @@ void levelmanager::start() {
     Prefs::setInt(keys::kOpenLevel, 1);
     if (Prefs::getInt(keys::kKey) < 1) Prefs::setInt(keys::kKey, 1);
   }
-  if (Prefs::hasKey(keys::kScrollValue)) Scrollbar->setValue(Prefs::getFloat(keys::kScrollValue));
+  if (Prefs::hasKey(keys::kScrollValue)) {
+    Scrollbar->setValue(Prefs::getFloat(keys::kScrollValue));
+  } else if (const int buttons = static_cast<int>(container->transform().childCount());
+             buttons > 1 && Prefs::getInt(keys::kKey) > 1) {
+    // Never scrolled by hand: bring the level being played into view rather than level 1.
+    const int current = std::clamp(Prefs::getInt(keys::kKey), 1, buttons);
+    Scrollbar->setValue(static_cast<float>(current - 1) / static_cast<float>(buttons - 1));
+  }
   orca::log(levellist::keyText("key", keys::kKey) + levellist::keyText("openlevel", keys::kOpenLevel));
   level = Prefs::getInt(keys::kKey);
   // A saved level with no button of its own (a damaged "key") highlights nothing; the rest of

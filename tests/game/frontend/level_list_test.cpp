@@ -174,6 +174,15 @@ TEST_F(LevelList, TheScrollPositionIsKeptBetweenVisits) {
   EXPECT_FLOAT_EQ(again->Scrollbar->value(), 0.75f);
 }
 
+// A player who reached a later level by playing on, and never scrolled the list, sees it.
+TEST_F(LevelList, NeverScrolledTheListOpensAtTheLevelBeingPlayed) {
+  Prefs::setInt("openlevel", 7);
+  Prefs::setInt("key", 7);
+  auto* list = mainList();
+  frames(1);
+  EXPECT_FLOAT_EQ(list->Scrollbar->value(), 6.0f / static_cast<float>(kButtons - 1));
+}
+
 TEST_F(LevelList, TheBackKeyLeadsToLoadingFromTheMainListAndToTheMenuFromTheSecond) {
   auto* input = engine.addSystem(std::make_unique<orca::InputSystem>(nullptr));
   struct Case {

@@ -23,27 +23,21 @@ void OrcaUserController::fixedUpdate() {
   float t = orca::math::clamp01(orca::engine().time.deltaTime);
   // Before the level's start button and once it has ended the orca takes no orders, from the
   // keyboard either: it drifts to a stop as it does with the sticks let go.
-  if (GameManager::Instance && !GameManager::Instance->playing()) {
-    approach(body.upDownSpeed, 0.0f, t);
-    approach(body.rollSpeed, 0.0f, t);
-    body.forwardSpeed = 0;
-    body.turnSpeed = 0;
-    return;
+  const bool steering = !GameManager::Instance || GameManager::Instance->playing();
+  if (steering) {
+    if (Input::getKeyDown(KeyCode::H)) body.Hit();
+    if (Input::getButtonDown("Fire1")) body.Bite();
+    if (Input::getKeyDown(KeyCode::K)) body.Death();
+    if (Input::getKeyDown(KeyCode::L)) body.Rebirth();
+    if (Input::getKeyDown(KeyCode::U)) approach(body.upDownSpeed, 1.0f, t);
+    if (Input::getKey(KeyCode::N)) approach(body.upDownSpeed, -1.0f, t);
+    if (Input::getKey(KeyCode::R)) approach(body.rollSpeed, 1.0f, t);
+    if (Input::getKey(KeyCode::T)) approach(body.rollSpeed, -1.0f, t);
   }
-  if (Input::getKeyDown(KeyCode::H)) body.Hit();
-  if (Input::getButtonDown("Fire1")) body.Bite();
-  if (Input::getKeyDown(KeyCode::K)) body.Death();
-  if (Input::getKeyDown(KeyCode::L)) body.Rebirth();
-  if (Input::getKeyDown(KeyCode::U)) approach(body.upDownSpeed, 1.0f, t);
-  if (Input::getKey(KeyCode::N)) approach(body.upDownSpeed, -1.0f, t);
-  if (Input::getKey(KeyCode::R)) approach(body.rollSpeed, 1.0f, t);
-  if (Input::getKey(KeyCode::T)) approach(body.rollSpeed, -1.0f, t);
   approach(body.upDownSpeed, 0.0f, t);
   approach(body.rollSpeed, 0.0f, t);
-  float h = Input::getAxis("Horizontal");
-  float v = Input::getAxis("Vertical");
-  body.forwardSpeed = v;
-  body.turnSpeed = h;
+  body.turnSpeed = steering ? Input::getAxis("Horizontal") : 0.0f;
+  body.forwardSpeed = steering ? Input::getAxis("Vertical") : 0.0f;
 }
 
 void describe_OrcaUserController() { orca::describe<OrcaUserController>("OrcaUserController"); }

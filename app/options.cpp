@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include "orca_content_dir.hpp"
 
 namespace app {
 

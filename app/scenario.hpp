@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/options.hpp"
+#include "orca_content_dir.hpp"
 
 namespace orca {
 class Engine;

@@ -5,8 +5,12 @@
 #include "game/creatures/register_creatures.hpp"
 #include "game/economy/register_economy.hpp"
 #include "game/frontend/register_frontend.hpp"
+#include "game/level/outcome/register_outcome.hpp"
 #include "game/level/register_level.hpp"
+#include "game/missions/register_missions.hpp"
 #include "game/presentation/register_presentation.hpp"
+#include "game/props/register_props.hpp"
+#include "game/ui/register_ui.hpp"
 
 namespace game {
 
@@ -18,7 +22,11 @@ void registerGame() {
   register_economy();
   register_frontend();
   register_level();
+  register_outcome();
+  register_missions();
   register_presentation();
+  register_props();
+  register_ui();
 }
 
 }  // namespace game

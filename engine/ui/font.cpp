@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "engine/core/log.hpp"
+#include "orca_content_dir.hpp"
 
 namespace orca {
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/scene/assets.hpp"
 #include "engine/scene/scene_files.hpp"
 #include "tests/support/testing.hpp"
+#include "orca_content_dir.hpp"
 
 using namespace orca;
 

@@ -5,6 +5,7 @@
 #include "engine/services/daily_rewards.hpp"
 #include "engine/services/mail.hpp"
 #include "tests/support/testing.hpp"
+#include "orca_content_dir.hpp"
 
 using namespace orca;
 

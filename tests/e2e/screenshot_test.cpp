@@ -13,6 +13,7 @@
 #include "engine/render/window.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/register_game.hpp"
+#include "orca_content_dir.hpp"
 
 namespace {
 

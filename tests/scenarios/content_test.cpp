@@ -11,6 +11,7 @@
 #include "engine/scene/scene_files.hpp"
 #include "game/register_game.hpp"
 #include "tests/support/testing.hpp"
+#include "orca_content_dir.hpp"
 
 using namespace orca;
 

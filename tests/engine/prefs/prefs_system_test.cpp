@@ -8,6 +8,7 @@
 #include "engine/prefs/prefs_system.hpp"
 #include "engine/prefs/settings.hpp"
 #include "tests/engine/prefs/prefs_testing.hpp"
+#include "orca_content_dir.hpp"
 
 using namespace orca;
 using namespace orca::testing;

@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/prefs/settings.hpp"
 #include "tests/engine/prefs/prefs_testing.hpp"
+#include "orca_content_dir.hpp"
 
 using namespace orca;
 

@@ -6,6 +6,7 @@
 #include "engine/scene/templates.hpp"
 #include "game/creatures/creature_mesh.hpp"
 #include "tests/game/creatures/creatures_fixture.hpp"
+#include "orca_content_dir.hpp"
 
 using namespace orca;
 using namespace game::art;

@@ -4,6 +4,7 @@
 #include "app/engine_setup.hpp"
 #include "engine/reflect/type.hpp"
 #include "game/register_game.hpp"
+#include "orca_content_dir.hpp"
 
 namespace {
 

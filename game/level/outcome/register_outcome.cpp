@@ -1,0 +1,8 @@
+#include "game/level/outcome/register_outcome.hpp"
+
+namespace game {
+
+// Enumerations and records first: the component fields that use them name their types.
+void register_outcome() {}
+
+}  // namespace game

@@ -12,7 +12,11 @@ const char* const kFrontendComponents[] = {
     // Scene exits and screen options.
     "exit", "exit1", "SceneExit", "MenuButton", "ExitCanvas", "MainCamScene1", "MainCamScene2", "FullScreenOption",
     "CursorLockHide", "LockMouseC", "PopupButton",
+    // The shops.
+    "ItemManager", "MyItem", "IAPItemManager", "shopping",
 };
+
+const char* const kFrontendTypes[] = {"IAPProduct"};
 
 TEST(FrontendNames, EveryFrontEndAndShopClassIsDescribed) {
   orca::Engine engine;
@@ -24,6 +28,7 @@ TEST(FrontendNames, EveryFrontEndAndShopClassIsDescribed) {
   game::registerGame();
   auto& registry = orca::TypeRegistry::get();
   for (const char* name : kFrontendComponents) EXPECT_NE(registry.find(name), nullptr) << "component " << name;
+  for (const char* name : kFrontendTypes) EXPECT_NE(registry.findType(name), nullptr) << "type " << name;
 }
 
 }  // namespace

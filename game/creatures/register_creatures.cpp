@@ -9,6 +9,7 @@
 #include "game/creatures/PlayerDamage.hpp"
 #include "game/creatures/Upraycast.hpp"
 #include "game/creatures/creature_mesh.hpp"
+#include "game/creatures/person_mesh.hpp"
 #include "game/creatures/creature_motion.hpp"
 #include "game/creatures/destroyboat.hpp"
 #include "game/creatures/down.hpp"
@@ -36,6 +37,7 @@ void register_creatures() {
   describe_tankdamage();
   describe_up();
   art::registerCreatureMeshes();
+  art::registerPersonMesh();
   art::registerCreatureMotions();
 }
 

@@ -51,7 +51,14 @@ bool AttackTrigger::Skill(int index) {
 
 GameObject* AttackTrigger::launch(GameObject& prefab, const Ref<GameObject>& point) {
   Transform& from = point.get() ? point.get()->transform() : transform();
-  GameObject* shot = engine().instantiate(prefab, from.position(), from.rotation());
+  quat aim = from.rotation();
+  if (aimRange > 0)
+    if (Status* target = combat::nearestOpponent(from.position(), combat::sideOf(gameObject().tag), aimRange)) {
+      vec3 to = target->transform().position() - from.position();
+      to.y = 0;
+      if (glm::length(to) > 1e-3f) aim = math::lookRotation(glm::normalize(to));
+    }
+  GameObject* shot = engine().instantiate(prefab, from.position(), aim);
   if (BulletStatus* b = shot->getComponent<BulletStatus>()) b->Setup(gameObject());
   return shot;
 }
@@ -65,6 +72,7 @@ void describe_AttackTrigger() {
       .field<&AttackTrigger::skillPrefab>("skillPrefab")
       .field<&AttackTrigger::skillManaCost>("skillManaCost")
       .field<&AttackTrigger::skillDelay>("skillDelay")
+      .field<&AttackTrigger::aimRange>("aimRange")
       .field<&AttackTrigger::pet>("pet")
       .field<&AttackTrigger::useInput>("useInput")
       .field<&AttackTrigger::attackButton>("attackButton")

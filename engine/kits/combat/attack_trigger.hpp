@@ -21,6 +21,8 @@ class AttackTrigger : public Component {
   std::vector<Ref<GameObject>> skillPrefab;
   std::vector<int> skillManaCost;
   float skillDelay = 1.0f;
+  // Within this reach shots leave towards the nearest fighter of the other side (0: straight ahead).
+  float aimRange = 0.0f;
   // The pet this fighter summoned (a summoning skill records it).
   Ref<GameObject> pet;
   // Read the player's input: the attack button, and a button or a key per skill.

@@ -7,6 +7,7 @@ void describe_Canvas();
 void describe_CanvasGroup();
 void describe_Dropdown();
 void describe_Graphic();
+void describe_HorizontalLayoutGroup();
 void describe_Image();
 void describe_InputField();
 void describe_KeyShortcut();
@@ -32,6 +33,7 @@ void registerUi() {
   describe_Canvas();
   describe_CanvasGroup();
   describe_Dropdown();
+  describe_HorizontalLayoutGroup();
   describe_Image();
   describe_InputField();
   describe_KeyShortcut();

@@ -34,6 +34,10 @@ std::string whyNotSent(MailFailure f) {
 
 }  // namespace
 
+void EmailFactory::start() {
+  if (recipientEmail->text().empty()) recipientEmail->setTextWithoutNotify(Settings::global().getString("smtp.team_address"));
+}
+
 void EmailFactory::update() {
   if (!job_) return;
   std::optional<orca::MailResult> r = job_->poll();

@@ -22,6 +22,8 @@ class EmailFactory : public orca::Component {
   orca::Ref<orca::InputField> SenderEmail;
   orca::Ref<orca::Text> status;
 
+  // An empty recipient field is filled with the team's address (a setting).
+  void start() override;
   void update() override;
 
   // Bound to the form's send button.

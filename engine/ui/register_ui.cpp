@@ -6,6 +6,7 @@ void describe_Button();
 void describe_Canvas();
 void describe_CanvasGroup();
 void describe_Dropdown();
+void describe_GUIStyle();
 void describe_Graphic();
 void describe_HorizontalLayoutGroup();
 void describe_Image();
@@ -43,6 +44,7 @@ void registerUi() {
   describe_Scrollbar();
   describe_Slider();
   describe_Text();
+  describe_GUIStyle();  // after Text, which names TextAnchor
   describe_Toggle();
   describe_ToggleGroup();
 

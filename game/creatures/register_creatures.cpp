@@ -7,6 +7,7 @@
 #include "game/creatures/OrcaCharacter.hpp"
 #include "game/creatures/OrcaUserController.hpp"
 #include "game/creatures/PlayerDamage.hpp"
+#include "game/creatures/RamDamage.hpp"
 #include "game/creatures/Upraycast.hpp"
 #include "game/creatures/creature_mesh.hpp"
 #include "game/creatures/creature_motion.hpp"
@@ -28,6 +29,7 @@ void register_creatures() {
   describe_OrcaCharacter();
   describe_OrcaUserController();
   describe_PlayerDamage();
+  describe_RamDamage();
   describe_Upraycast();
   describe_destroyboat();
   describe_down();

@@ -1,5 +1,6 @@
 #include "game/level/register_level.hpp"
 
+#include "game/level/AutoplayHint.hpp"
 #include "game/level/CutSceneType.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/HUD_PopupManager.hpp"
@@ -11,6 +12,7 @@
 #include "game/level/PlayerState.hpp"
 #include "game/level/changehouse.hpp"
 #include "game/level/lvl.hpp"
+#include "game/level/taturialscript.hpp"
 
 namespace game {
 
@@ -19,6 +21,7 @@ void register_level() {
   describe_CutSceneType();
   describe_Objectives();
   describe_PlayerState();
+  describe_AutoplayHint();
   describe_GameManager();
   describe_HUD_PopupManager();
   describe_LastLevel();
@@ -27,6 +30,7 @@ void register_level() {
   describe_ObjectiveManager();
   describe_changehouse();
   describe_lvl();
+  describe_taturialscript();
 }
 
 }  // namespace game

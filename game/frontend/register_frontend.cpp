@@ -1,5 +1,6 @@
 #include "game/frontend/register_frontend.hpp"
 
+#include "game/frontend/LevelPictures.hpp"
 #include "game/frontend/Levelmanager2.hpp"
 #include "game/frontend/LoadingBarScript.hpp"
 #include "game/frontend/LoadingImageAnimation.hpp"
@@ -12,6 +13,7 @@
 namespace game {
 
 void register_frontend() {
+  describe_LevelPictures();
   describe_Levelmanager2();
   describe_LoadingBarScript();
   describe_LoadingImageAnimation();

@@ -16,7 +16,8 @@ void describe_AutoplayHint() {
       .field<&AutoplayHint::tap>("tap")
       .field<&AutoplayHint::tapInterval>("tapInterval")
       .field<&AutoplayHint::avoid>("avoid")
-      .field<&AutoplayHint::avoidRadius>("avoidRadius");
+      .field<&AutoplayHint::avoidRadius>("avoidRadius")
+      .field<&AutoplayHint::depth>("depth");
 }
 
 }  // namespace game

@@ -16,6 +16,8 @@ class AutoplayHint : public orca::Component {
   float tapInterval = 0.15f;
   orca::Ref<orca::GameObject> avoid;
   float avoidRadius = 12;
+  // The depth to swim the route at (a boat's keel, say); 0 keeps each place's own.
+  float depth = 0;
 
   // The first place of the route that is shown, if any.
   orca::GameObject* next() const;

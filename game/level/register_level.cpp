@@ -5,7 +5,9 @@
 #include "game/level/GameManager.hpp"
 #include "game/level/HUD_PopupManager.hpp"
 #include "game/level/LastLevel.hpp"
+#include "game/level/LevelLook.hpp"
 #include "game/level/LevelManager.hpp"
+#include "game/level/LevelPicture.hpp"
 #include "game/level/LevelStartCutscene.hpp"
 #include "game/level/ObjectiveManager.hpp"
 #include "game/level/Objectives.hpp"
@@ -25,7 +27,9 @@ void register_level() {
   describe_GameManager();
   describe_HUD_PopupManager();
   describe_LastLevel();
+  describe_LevelLook();
   describe_LevelManager();
+  describe_LevelPicture();
   describe_LevelStartCutscene();
   describe_ObjectiveManager();
   describe_changehouse();

@@ -12,8 +12,9 @@ const char* const kLevelClasses[] = {
     "collisionchase", "Lvl6scr", "levelcomp", "Kap", "LevelOpening", "Level1", "catchplayer", "joging",
     "Level2Shark", "CutSceneManager", "levelthingsworking", "destruction", "changeenv", "lookatplayer", "patrol",
     "taturialscript",
-    // What our levels add around them: the key item, the finished chore, the shark's flank, the bot's hints.
-    "KeyItem", "ChoreDone", "RamDamage", "AutoplayHint",
+    // What our levels add around them: the key item, the finished chore, the shark's flank, the bot's
+    // hints, the light of a level and the level list's pictures.
+    "KeyItem", "ChoreDone", "RamDamage", "AutoplayHint", "LevelLook", "LevelPicture", "LevelPictures",
 };
 
 TEST(LevelsNames, EveryLevelScriptIsDescribedUnderItsName) {

@@ -106,7 +106,7 @@ void Autoplay::tick(orca::Engine& engine) {
   if (now(engine) - sceneSince_ < kSettle) return;
   if (scene == "Menu") menu(engine);
   else if (scene == "levelselecion") levelList(engine);
-  else if (scene == "3") level(engine);
+  else if (engine.findObjectOfType<game::GameManager>()) level(engine);  // "3", "Level1", ...
 }
 
 void Autoplay::menu(orca::Engine& engine) {

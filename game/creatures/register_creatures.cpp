@@ -8,6 +8,7 @@
 #include "game/creatures/OrcaCharacter.hpp"
 #include "game/creatures/OrcaUserController.hpp"
 #include "game/creatures/PlayerDamage.hpp"
+#include "game/creatures/RamDamage.hpp"
 #include "game/creatures/Upraycast.hpp"
 #include "game/creatures/creature_mesh.hpp"
 #include "game/creatures/person_mesh.hpp"
@@ -30,6 +31,7 @@ void register_creatures() {
   describe_OrcaCharacter();
   describe_OrcaUserController();
   describe_PlayerDamage();
+  describe_RamDamage();
   describe_Upraycast();
   describe_destroyboat();
   describe_down();

@@ -17,6 +17,7 @@
 #include "game/ui/dragdrop.hpp"
 #include "game/ui/forbtnslidercheck.hpp"
 #include "game/ui/play_anim_on_ui_button.hpp"
+#include "game/ui/activity_pictures.hpp"
 #include "game/ui/textureforplayer.hpp"
 
 namespace game {
@@ -42,6 +43,7 @@ void register_ui() {
   describe_forbtnslidercheck();
   describe_play_anim_on_ui_button();
   describe_textureforplayer();
+  art::registerSeaPictures();
 }
 
 }  // namespace game

@@ -6,7 +6,15 @@ namespace game {
 
 void SampleNavMesh::start() { Agent = gameObject().getComponent<orca::NavMeshAgent>(); }
 
-void SampleNavMesh::update() { Agent->setDestination(Target->transform().position()); }
+void SampleNavMesh::update() {
+  constexpr float kMoved = 0.05f;
+  const orca::vec3 at = Target->transform().position();
+  if (hasSent_ && glm::distance(at, sent_) < kMoved && Agent->hasPath()) return;
+  if (Agent->setDestination(at)) {
+    sent_ = at;
+    hasSent_ = true;
+  }
+}
 
 void describe_SampleNavMesh() {
   orca::describe<SampleNavMesh>("SampleNavMesh").field<&SampleNavMesh::Target>("Target");

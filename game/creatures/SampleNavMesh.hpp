@@ -14,6 +14,10 @@ class SampleNavMesh : public orca::Component {
 
  private:
   orca::Ref<orca::NavMeshAgent> Agent;
+  // Where the agent was last sent: asking again for the same point would start its path over
+  // (and lose its braking at the stopping distance), so only a move of the target re-sends it.
+  orca::vec3 sent_{0};
+  bool hasSent_ = false;
 };
 
 void describe_SampleNavMesh();

@@ -17,6 +17,7 @@
 #include "game/creatures/Upraycast.hpp"
 #include "game/creatures/animalControllerMovement.hpp"
 #include "game/creatures/creature_mesh.hpp"
+#include "game/creatures/creature_mesh_land.hpp"
 #include "game/creatures/creature_motion.hpp"
 #include "game/creatures/destroyboat.hpp"
 #include "game/creatures/down.hpp"
@@ -56,6 +57,7 @@ void register_creatures() {
   describe_tankdamage();
   describe_up();
   art::registerCreatureMeshes();
+  art::registerLandMeshes();
   art::registerCreatureMotions();
 }
 

@@ -15,7 +15,7 @@
 #include "engine/render/picture.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/window.hpp"
-#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/event_system.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/register_game.hpp"
 #include "orca_content_dir.hpp"

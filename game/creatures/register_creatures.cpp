@@ -3,6 +3,7 @@
 #include "game/creatures/AnomalocarisCharacterScript.hpp"
 #include "game/creatures/AxisOption.hpp"
 #include "game/creatures/ButtonClick.hpp"
+#include "game/creatures/beast_mesh.hpp"
 #include "game/creatures/DownRaycast.hpp"
 #include "game/creatures/FishFlee.hpp"
 #include "game/creatures/Girl2D.hpp"
@@ -56,6 +57,7 @@ void register_creatures() {
   describe_startNavmesh();
   describe_tankdamage();
   describe_up();
+  art::registerBeastMeshes();
   art::registerCreatureMeshes();
   art::registerLandMeshes();
   art::registerCreatureMotions();

@@ -87,6 +87,19 @@ TEST_F(ActivityPictures, TheClassroomShowsTheHeldCardAboveTheBins) {
   EXPECT_GT(c.r, c.g * 0.8f);
 }
 
+TEST_F(ActivityPictures, TheArabicLabellingShowsItsInstructionRightToLeft) {
+  ASSERT_TRUE(engine->loadSceneNow("Classroom"));
+  play(6.2);
+  ASSERT_TRUE(game::GameManager::Instance);
+  game::GameManager::Instance->StartOK();
+  input().pointerDown(centre("Board/Chooser/ArabicButton"));
+  play(0.05);
+  input().pointerUp(centre("Board/Chooser/ArabicButton"));
+  play(1.0);
+  orca::Picture p = shot("classroom_arabic.png");
+  EXPECT_GT(p.width, 0);
+}
+
 TEST_F(ActivityPictures, TheSchoolYardShowsItsChildrenOnTheSand) {
   ASSERT_TRUE(engine->loadSceneNow("SchoolYard"));
   play(4.0);

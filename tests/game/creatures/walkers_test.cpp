@@ -11,6 +11,7 @@
 #include "game/creatures/Girl2D.hpp"
 #include "game/creatures/NM_Patrol.hpp"
 #include "game/creatures/Player.hpp"
+#include "game/creatures/startNavmesh.hpp"
 #include "tests/game/creatures/creatures_fixture.hpp"
 
 namespace game {
@@ -138,6 +139,32 @@ TEST_F(Patrols, AnOrderedPatrolCyclesItsPointsAndArrivesAtEach) {
   const float xs[] = {0, -6, 6, 6, -6};  // where it stood (no destination yet), then the points in turn
   for (size_t i = 0; i < legs.size(); ++i) EXPECT_NEAR(legs[i].x, xs[i], 0.3f) << "leg " << i << " z " << legs[i].z;
   EXPECT_TRUE(noMissingReference());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Walkers, TheStartButtonWakesOnlyTheWalkersThatAreThere) {
+  gameManager();
+  orca::GameObject* gm = engine.findWithTag("GameManager");
+  auto* popups = gm->getComponent<HUD_PopupManager>();
+  withUi();
+  popups->StartOKButton = uiButton("StartOK", {0, 0})->getComponent<orca::Button>();
+  orca::GameObject* empty = make("Bystander");
+  empty->addComponent<startNavmesh>();
+  orca::GameObject* walker = withAnimator("Walker");
+  walker->addComponent<orca::NavMeshAgent>();
+  auto* patrol = walker->addComponent<NM_Patrol>();
+  patrol->setEnabled(false);
+  walker->addComponent<startNavmesh>();
+  steps(1);
+  popups->StartOKButton->press();
+  steps(1);
+  EXPECT_TRUE(patrol->enabled());
+  EXPECT_TRUE(noMissingReference()) << "a bystander without walkers does nothing";
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ void NM_Patrol::start() {
 }
 
 void NM_Patrol::update() {
-  if (!agent->pathPending() && agent->remainingDistance() < kArrived && !go) {
+  // `go` first: while a step is pending the agent's distance is not needed.
+  if (!go && !agent->pathPending() && agent->remainingDistance() < kArrived) {
     go = true;
     startSequence(GotoNextPoint());
   }

@@ -26,11 +26,13 @@
 #include "game/props/LookAtCamera.hpp"
 #include "game/props/MainDoor.hpp"
 #include "game/props/morduedoor.hpp"
+#include "game/props/prop_art.hpp"
 #include "game/props/revolveingg.hpp"
 #include "game/props/rigi.hpp"
 #include "game/props/rigizero.hpp"
 #include "game/props/rotate.hpp"
 #include "game/props/rotation.hpp"
+#include "game/props/TaskZone.hpp"
 #include "game/props/truckload.hpp"
 #include "game/props/tyrebrust.hpp"
 #include "game/props/Unparent.hpp"
@@ -40,6 +42,7 @@ namespace game {
 
 // Enumerations and records first: the component fields that use them name their types.
 void register_props() {
+  art::registerPropArt();
   describe_AutoAddForce();
   describe_AutoRotate();
   describe_AutoSetRotation();
@@ -71,6 +74,7 @@ void register_props() {
   describe_rigizero();
   describe_rotate();
   describe_rotation();
+  describe_TaskZone();
   describe_truckload();
   describe_tyrebrust();
   describe_Unparent();

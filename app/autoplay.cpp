@@ -25,29 +25,13 @@ namespace {
 constexpr double kSettle = 0.6;       // real seconds to wait before acting in a new scene or popup
 constexpr float kBoatDepth = -3.0f;   // how deep to pass under a boat so the fin strikes it
 constexpr float kDepthSlack = 0.35f;  // depth difference the up and down buttons leave alone
+constexpr double kLookEvery = 0.5;    // game seconds between looks round the scene for prey
 
 double now(orca::Engine& e) { return e.time.realtimeSinceStartup; }
 
 orca::ScriptedInput* scripted(orca::Engine& e) {
   auto* input = e.system<orca::InputSystem>();
   return input ? &input->scripted() : nullptr;
-}
-
-// Where to swim next: the nearest fish not yet eaten, or the nearest boat.
-std::optional<orca::vec3> target(orca::Engine& e, orca::vec3 from) {
-  std::optional<orca::vec3> best;
-  float bestD = 1e9f;
-  auto consider = [&](orca::vec3 p) {
-    float d = glm::distance(p, from);
-    if (d < bestD) bestD = d, best = p;
-  };
-  for (auto* f : e.findObjectsOfType<game::fishhealth>())
-    if (!(f->blood && f->blood->activeSelf())) consider(f->transform().position());
-  for (auto* b : e.findObjectsOfType<game::destroyboat>()) {
-    orca::vec3 p = b->transform().position();
-    consider({p.x, kBoatDepth, p.z});
-  }
-  return best;
 }
 
 void holdButton(game::VerticalButton* b, bool down) {
@@ -71,6 +55,7 @@ void Autoplay::tick(orca::Engine& engine) {
     visit_ = engine.activeScene().roots().empty() ? nullptr : engine.activeScene().roots().front();
     sceneSince_ = now(engine);
     playing_ = reported_ = false;
+    seen_ = {};
   }
   if (now(engine) - sceneSince_ < kSettle) return;
   if (scene == "Menu") menu(engine);
@@ -92,7 +77,12 @@ void Autoplay::levelList(orca::Engine& engine) {
   // The newest unlocked level: the one a player who keeps winning plays next.
   int open = std::max(orca::Prefs::getInt("openlevel"), 1);
   orca::Transform* b = list->container->transform().child(static_cast<size_t>(open - 1));
-  if (b) press(engine, b->gameObject().path());
+  if (b) {
+    press(engine, b->gameObject().path());
+    return;
+  }
+  say("autoplay: level " + std::to_string(open) + " is not on the level list (every level there is won); stopping");
+  stop(engine);
 }
 
 void Autoplay::level(orca::Engine& engine) {
@@ -115,13 +105,14 @@ void Autoplay::level(orca::Engine& engine) {
 }
 
 void Autoplay::swim(orca::Engine& engine) {
-  orca::GameObject* orca = engine.findWithTag("Player");
+  look(engine);
+  orca::GameObject* orca = seen_.player.get();
   orca::ScriptedInput* in = scripted(engine);
   if (!orca || !in) return;
-  auto* up = engine.findObjectOfType<game::up>();
-  auto* down = engine.findObjectOfType<game::down>();
+  game::up* up = seen_.up.get();
+  game::down* down = seen_.down.get();
   const orca::vec3 p = orca->transform().position(), f = orca->transform().forward();
-  auto t = target(engine, p);
+  auto t = target(p);
   if (!t) {
     in->setAxis("Vertical", 0);
     in->setAxis("Horizontal", 0);
@@ -144,18 +135,15 @@ void Autoplay::endLevel(orca::Engine& engine, const char* outcome) {
     in->setAxis("Vertical", 0);
     in->setAxis("Horizontal", 0);
   }
-  holdButton(engine.findObjectOfType<game::up>(), false);
-  holdButton(engine.findObjectOfType<game::down>(), false);
+  holdButton(seen_.up.get(), false);
+  holdButton(seen_.down.get(), false);
   if (!reported_) {
     reported_ = true;
     const int kills = game::GameManager::Instance ? game::GameManager::Instance->kills : 0;
     char line[160];
     std::snprintf(line, sizeof line, "autoplay: level %d %s after %.1f s with %d kills", orca::Prefs::getInt("key"),
                   outcome, playing_ ? engine.time.time - levelStart_ : 0.0, kills);
-    outcomes_.push_back(line);
-    orca::log(line);
-    if (options_.print && !orca::Log::echoing()) std::printf("%s\n", line);  // the echo printed it
-    std::fflush(stdout);
+    say(line);
     const bool won = std::string(outcome) == "complete";
     won_ += won;
     retries_ = won ? 0 : retries_ + 1;
@@ -166,6 +154,46 @@ void Autoplay::endLevel(orca::Engine& engine, const char* outcome) {
   if (now(engine) - lastPress_ < kSettle) return;
   if (shown(engine, "PopCanvas/LevelUpPopup")) press(engine, "PopCanvas/LevelUpPopup/NextButton");
   else press(engine, "PopCanvas/LevelFailPopup/ReloadButton");
+}
+
+void Autoplay::say(const std::string& line) {
+  outcomes_.push_back(line);
+  orca::log(line);
+  if (options_.print && !orca::Log::echoing()) std::printf("%s\n", line.c_str());  // the echo printed it
+  std::fflush(stdout);
+}
+
+// What the bot steers by, gathered again only every so often: walking every object of the
+// scene each frame was most of a headless step.
+void Autoplay::look(orca::Engine& engine) {
+  if (seen_.looked && engine.time.time - seen_.at < kLookEvery) return;
+  seen_ = {};
+  seen_.looked = true;
+  seen_.at = engine.time.time;
+  seen_.player = engine.findWithTag("Player");
+  seen_.up = engine.findObjectOfType<game::up>();
+  seen_.down = engine.findObjectOfType<game::down>();
+  for (auto* f : engine.findObjectsOfType<game::fishhealth>()) seen_.fish.emplace_back(f);
+  for (auto* b : engine.findObjectsOfType<game::destroyboat>()) seen_.boats.emplace_back(b);
+}
+
+// Where to swim next: the nearest fish not yet eaten, or the nearest boat.
+std::optional<orca::vec3> Autoplay::target(orca::vec3 from) const {
+  std::optional<orca::vec3> best;
+  float bestD = 1e9f;
+  auto consider = [&](orca::vec3 p) {
+    float d = glm::distance(p, from);
+    if (d < bestD) bestD = d, best = p;
+  };
+  for (auto& r : seen_.fish)
+    if (game::fishhealth* f = r.get(); f && f->isActiveAndEnabled() && !(f->blood && f->blood->activeSelf()))
+      consider(f->transform().position());
+  for (auto& r : seen_.boats)
+    if (game::destroyboat* b = r.get(); b && b->isActiveAndEnabled()) {
+      orca::vec3 p = b->transform().position();
+      consider({p.x, kBoatDepth, p.z});
+    }
+  return best;
 }
 
 void Autoplay::stop(orca::Engine& engine) {

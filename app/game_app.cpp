@@ -36,6 +36,8 @@ bool startGame(orca::Engine& engine, const Options& o) {
         if (line.find(".yaml:") != std::string::npos) std::fprintf(stderr, "  %s\n", line.c_str());
     return false;
   }
+  if (engine.activeScene().roots().empty())
+    orca::Log::notice("orca: scene '" + start + "' has no objects, so there is nothing to show or play");
   // Progress that cannot be saved is said once a problem appears; on screen in window mode.
   engine.addSystem(std::make_unique<UnsavedProgressWatch>(engine, !o.headless));
   if (o.autoplay) engine.addSystem(std::make_unique<AutoplaySystem>(Autoplay::Options{}));

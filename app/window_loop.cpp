@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/gl_driver_leaks.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/window.hpp"
@@ -51,6 +52,7 @@ int playWindow(const Options& o, const std::function<bool(orca::Engine&)>& start
     std::fprintf(stderr, "orca: %s\n", error.c_str());
     return 1;
   }
+  keepGlDriverLoaded();
   orca::Engine engine;
   engine.screen.width = window->drawableWidth();
   engine.screen.height = window->drawableHeight();

@@ -1,5 +1,7 @@
 #include "engine/core/disk_cache.hpp"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -87,7 +89,7 @@ bool write(std::string_view kind, uint64_t key, std::span<const uint8_t> bytes) 
   std::error_code ec;
   std::filesystem::create_directories(path.parent_path(), ec);
   auto temp = path;
-  temp += ".tmp" + std::to_string(serial++);
+  temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
   {
     std::ofstream f(temp, std::ios::binary | std::ios::trunc);
     Header h{};

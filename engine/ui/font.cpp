@@ -126,7 +126,7 @@ std::shared_ptr<Font> Font::defaultFont() {
     std::string error;
     auto f = fromFile(defaultPath(), error);
     if (f) return f;
-    log("Default font: " + error + "; texts will not show");
+    Log::notice("Default font: " + error + "; texts will not show");
     f = std::make_shared<Font>();
     f->name = "missing";
     f->impl_ = std::make_unique<Impl>();

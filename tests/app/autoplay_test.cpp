@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/autoplay.hpp"
+#include "app/engine_setup.hpp"
+#include "engine/prefs/prefs.hpp"
+#include "engine/scene/assets.hpp"
+#include "engine/scene/templates.hpp"
+#include "game/register_game.hpp"
+#include "orca_content_dir.hpp"
+
+using namespace orca;
+
+namespace {
+
+// The shipped game, headless, with progress in memory.
+struct ShippedGame : ::testing::Test {
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+  ShippedGame() {
+    app::Options o;
+    o.headless = true;
+    o.contentDir = ORCA_CONTENT_DIR;
+    o.dataDir = ":memory:";
+    app::setupEngine(*engine, o);
+    game::registerGame();
+  }
+  ~ShippedGame() override {
+    engine.reset();
+    Templates::clear();
+    Assets::forgetFiles();
+  }
+};
+
+}  // namespace
+
+// With every level of the list won there is nothing left to press: the bot says so and stops
+// instead of idling until the time cap.
+TEST_F(ShippedGame, AutoplayStopsAndSaysSoWhenEveryLevelIsWon) {
+  Prefs::setInt("openlevel", 13);
+  ASSERT_TRUE(engine->loadSceneNow("levelselecion"));
+  app::Autoplay::Options options;
+  options.print = false;
+  app::Autoplay bot(options);
+  for (int i = 0; i < 180 && !bot.finished(); ++i) {
+    bot.tick(*engine);
+    engine->step(1.0f / 60);
+  }
+  EXPECT_TRUE(bot.finished());
+  EXPECT_TRUE(engine->quitRequested());
+  ASSERT_EQ(bot.outcomes().size(), 1u);
+  EXPECT_EQ(bot.outcomes()[0], "autoplay: level 13 is not on the level list (every level there is won); stopping");
+  EXPECT_EQ(engine->activeScene().name(), "levelselecion");
+}

@@ -25,7 +25,7 @@ namespace {
 constexpr double kSettle = 0.6;       // real seconds to wait before acting in a new scene or popup
 constexpr float kBoatDepth = -3.0f;   // how deep to pass under a boat so the fin strikes it
 constexpr float kDepthSlack = 0.35f;  // depth difference the up and down buttons leave alone
-constexpr double kLookEvery = 0.5;    // game seconds between looks round the scene for prey
+constexpr double kLookEvery = 1.0;    // game seconds between looks round the scene for prey
 
 double now(orca::Engine& e) { return e.time.realtimeSinceStartup; }
 
@@ -113,6 +113,7 @@ void Autoplay::swim(orca::Engine& engine) {
   game::down* down = seen_.down.get();
   const orca::vec3 p = orca->transform().position(), f = orca->transform().forward();
   auto t = target(p);
+  seen_.exhausted = !t;  // look again at once: new prey may have come
   if (!t) {
     in->setAxis("Vertical", 0);
     in->setAxis("Horizontal", 0);
@@ -166,15 +167,21 @@ void Autoplay::say(const std::string& line) {
 // What the bot steers by, gathered again only every so often: walking every object of the
 // scene each frame was most of a headless step.
 void Autoplay::look(orca::Engine& engine) {
-  if (seen_.looked && engine.time.time - seen_.at < kLookEvery) return;
+  const double every = seen_.exhausted ? kLookEvery / 10 : kLookEvery;
+  if (seen_.looked && engine.time.time - seen_.at < every) return;
   seen_ = {};
   seen_.looked = true;
   seen_.at = engine.time.time;
-  seen_.player = engine.findWithTag("Player");
-  seen_.up = engine.findObjectOfType<game::up>();
-  seen_.down = engine.findObjectOfType<game::down>();
-  for (auto* f : engine.findObjectsOfType<game::fishhealth>()) seen_.fish.emplace_back(f);
-  for (auto* b : engine.findObjectsOfType<game::destroyboat>()) seen_.boats.emplace_back(b);
+  engine.forEachObject([this](orca::GameObject& o) {  // one walk for everything it looks for
+    if (!o.activeInHierarchy()) return;
+    if (!seen_.player && o.compareTag("Player")) seen_.player = &o;
+    for (auto& c : o.components()) {
+      if (auto* f = dynamic_cast<game::fishhealth*>(c.get())) seen_.fish.emplace_back(f);
+      else if (auto* b = dynamic_cast<game::destroyboat*>(c.get())) seen_.boats.emplace_back(b);
+      else if (auto* u = dynamic_cast<game::up*>(c.get()); u && !seen_.up) seen_.up = u;
+      else if (auto* d = dynamic_cast<game::down*>(c.get()); d && !seen_.down) seen_.down = d;
+    }
+  });
 }
 
 // Where to swim next: the nearest fish not yet eaten, or the nearest boat.

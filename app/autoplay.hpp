@@ -49,9 +49,10 @@ class Autoplay {
   bool press(orca::Engine& engine, const std::string& path);
   bool shown(orca::Engine& engine, const std::string& path) const;
 
-  // What the bot last saw of the level (gathered twice a second, not every frame).
+  // What the bot last saw of the level (gathered once a second, not every frame).
   struct Seen {
-    bool looked = false;  // since the visit began
+    bool looked = false;     // since the visit began
+    bool exhausted = false;  // nothing it saw is left to chase
     double at = 0;
     orca::Ref<orca::GameObject> player;
     orca::Ref<game::up> up;

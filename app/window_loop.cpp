@@ -73,7 +73,9 @@ int playWindow(const Options& o, const std::function<bool(orca::Engine&)>& start
     if (o.seconds && engine.time.time >= *o.seconds) break;
     syncScreen(engine, *window, fullScreen);
     auto now = Clock::now();
-    float delta = o.screenshot ? kScreenshotDelta : std::chrono::duration<float>(now - last).count();
+    // Screenshots and recordings run at a fixed step, so what they show or replay is repeatable.
+    const bool fixed = o.screenshot || o.record;
+    float delta = fixed ? kScreenshotDelta : std::chrono::duration<float>(now - last).count();
     last = now;
     engine.step(delta);
     ++frame;

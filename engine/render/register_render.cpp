@@ -1,6 +1,7 @@
 #include "engine/render/register_render.hpp"
 
 #include "engine/render/render_assets.hpp"
+#include "engine/render/texture_keeper.hpp"
 
 namespace orca {
 
@@ -23,6 +24,7 @@ void registerRender() {
   describe_SceneRenderSettings();
   describe_SunShafts();
   registerRenderAssets();
+  keepGeneratedTextures();
 }
 
 }  // namespace orca

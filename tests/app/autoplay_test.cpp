@@ -3,36 +3,12 @@
 #include <memory>
 
 #include "app/autoplay.hpp"
-#include "app/engine_setup.hpp"
 #include "engine/prefs/prefs.hpp"
-#include "engine/scene/assets.hpp"
-#include "engine/scene/templates.hpp"
-#include "game/register_game.hpp"
-#include "orca_content_dir.hpp"
+#include "tests/app/shipped_game.hpp"
 
 using namespace orca;
 
-namespace {
-
-// The shipped game, headless, with progress in memory.
-struct ShippedGame : ::testing::Test {
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>();
-  ShippedGame() {
-    app::Options o;
-    o.headless = true;
-    o.contentDir = ORCA_CONTENT_DIR;
-    o.dataDir = ":memory:";
-    app::setupEngine(*engine, o);
-    game::registerGame();
-  }
-  ~ShippedGame() override {
-    engine.reset();
-    Templates::clear();
-    Assets::forgetFiles();
-  }
-};
-
-}  // namespace
+using app::testing::ShippedGame;
 
 // With every level of the list won there is nothing left to press: the bot says so and stops
 // instead of idling until the time cap.

@@ -77,21 +77,12 @@ void EventSystem::setSelected(GameObject* o) { selected_ = o; }
 
 void EventSystem::afterUpdate() {
   const Screen& screen = Engine::get().screen;
+  layers_ = collectUi(screen.width, screen.height);
   for (Selectable* s : std::vector<Selectable*>(Selectable::all())) s->applyTint();
   samples_.clear();
   if (input_) input_->pointers(samples_);
   for (auto& [id, p] : pointers_) p.seen = false;
-  // Walking the canvases for hit tests is most of a headless frame. A pointer that neither
-  // moved, pressed nor scrolled only needs its hover target checked now and then (what came
-  // to lie under it gets its enter a few frames late); any other sample is tested at once.
-  if (samples_.empty() || (onlyResting() && ++restingFrames_ < kRestingRecheck)) {
-    for (const PointerSample& s : samples_) pointers_[s.id].seen = true;
-  } else {
-    restingFrames_ = 0;
-    layers_ = collectUi(screen.width, screen.height);
-    for (const PointerSample& s : samples_) process(s);
-    layers_.clear();  // holds objects that may go before the next frame
-  }
+  for (const PointerSample& s : samples_) process(s);
   for (auto it = pointers_.begin(); it != pointers_.end();) {
     Pointer& p = it->second;
     if (p.seen) {
@@ -106,16 +97,6 @@ void EventSystem::afterUpdate() {
   PointerSample gui = mouse != samples_.end() ? *mouse : samples_.empty() ? PointerSample{} : samples_.front();
   Gui::beginPass(screen.width, screen.height, gui.position, gui.pressed);
   dispatchTyping();
-}
-
-bool EventSystem::onlyResting() const {
-  for (const PointerSample& s : samples_) {
-    auto it = pointers_.find(s.id);
-    if (it == pointers_.end() || s.pressed || it->second.pressed || s.scroll != vec2(0) ||
-        s.position != it->second.event.position)
-      return false;
-  }
-  return true;
 }
 
 void EventSystem::process(const PointerSample& s) {

@@ -78,10 +78,6 @@ class EventSystem : public System {
   std::map<int, Pointer> pointers_;
   std::vector<PointerSample> samples_;
   std::vector<UiLayer> layers_;  // this frame's canvases, for hit tests
-  // Frames a pointer that neither moves nor presses goes without a hover test.
-  static constexpr int kRestingRecheck = 10;
-  int restingFrames_ = 0;
-  bool onlyResting() const;
   Ref<GameObject> selected_;
   EventSystem* previous_ = nullptr;
 };

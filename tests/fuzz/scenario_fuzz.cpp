@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   app::ScenarioReport report;
   long long seed = 0;
-  float delta = 0;
+  float delta = 1.0f / 60.0f;  // as the runner starts it
   std::string content = "content";
   const orca::DataNode* steps = app::stepsOf(doc, "fuzz.yaml", report, seed, delta, content);
   if (!steps && report.messages.empty()) std::abort();  // a refused file must say why

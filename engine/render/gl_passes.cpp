@@ -14,13 +14,14 @@
 
 namespace orca {
 
-void GlRenderer::runPasses(Camera& cam, std::shared_ptr<RenderTexture> src, RenderTexture* target) {
+void GlRenderer::runPasses(Camera& cam, std::shared_ptr<RenderTexture> src, RenderTexture* target,
+                           const PixelRect& vp) {
   const int w = src->width(), h = src->height();
   std::vector<ImageEffect*> effects;
   for (auto& c : cam.gameObject().components())
     if (auto* e = dynamic_cast<ImageEffect*>(c.get()); e && e->isActiveAndEnabled()) effects.push_back(e);
-  // The last pass draws into the camera's own target (or the screen) when that is the
-  // picture's size, saving a full-screen copy per frame.
+  // The last pass draws into the camera's own target (or the screen) when the camera's
+  // rectangle covers all of it, saving a full-screen copy per frame.
   RenderTexture* finalTarget = target;
   if (!finalTarget) {
     if (screenTarget_->width() != screenW_ || screenTarget_->height() != screenH_)
@@ -39,8 +40,9 @@ void GlRenderer::runPasses(Camera& cam, std::shared_ptr<RenderTexture> src, Rend
     RenderTexture::releaseTemporary(src);
     src = std::move(dst);
   }
-  if (src) {
-    blit(src.get(), target, *blitMaterial_);
+  if (src) {  // the picture fills only part of the target: copied into the camera's rectangle
+    blit(src.get(), target, *blitMaterial_, vp);
+    glDisable(GL_SCISSOR_TEST);
     RenderTexture::releaseTemporary(src);
   }
 }
@@ -51,8 +53,17 @@ void GlRenderer::blit(const Texture* source, RenderTexture* target, Material& ma
       log("Graphics.blit: the source and destination are the same render texture ('" + target->name + "'); skipped");
     return;
   }
-  GLuint tex = source ? textureId(*source) : 0;
   bindTarget(target);
+  drawBlit(source, material);
+}
+
+void GlRenderer::blit(const Texture* source, RenderTexture* target, Material& material, const PixelRect& viewport) {
+  bindViewport(target, viewport);
+  drawBlit(source, material);
+}
+
+void GlRenderer::drawBlit(const Texture* source, Material& material) {
+  GLuint tex = source ? textureId(*source) : 0;
   Program& p = useProgram(*material.shader());
   applyState(material.shader()->source());
   applyMaterial(p, material, tex);

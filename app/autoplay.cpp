@@ -33,8 +33,10 @@ orca::ScriptedInput* scripted(orca::Engine& e) {
   return input ? &input->scripted() : nullptr;
 }
 
-// Where to swim next: the nearest fish not yet eaten, or the nearest boat.
+// Where to swim next: the live mission checkpoint or ring (tagged "CP") when there is one, else
+// the nearest fish not yet eaten, or the nearest boat.
 std::optional<orca::vec3> target(orca::Engine& e, orca::vec3 from) {
+  if (orca::GameObject* checkpoint = e.findWithTag("CP")) return checkpoint->transform().position();
   std::optional<orca::vec3> best;
   float bestD = 1e9f;
   auto consider = [&](orca::vec3 p) {
@@ -116,6 +118,8 @@ void Autoplay::level(orca::Engine& engine) {
 
 void Autoplay::swim(orca::Engine& engine) {
   orca::GameObject* orca = engine.findWithTag("Player");
+  // While it tows a vehicle the orca gives up its tag; the game manager still knows it.
+  if (!orca && game::GameManager::Instance) orca = game::GameManager::Instance->player.get();
   orca::ScriptedInput* in = scripted(engine);
   if (!orca || !in) return;
   auto* up = engine.findObjectOfType<game::up>();

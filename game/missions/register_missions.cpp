@@ -9,6 +9,7 @@
 #include "game/missions/ObjectiveComplete.hpp"
 #include "game/missions/PlayerActivateEvent.hpp"
 #include "game/missions/RaceDestination.hpp"
+#include "game/missions/SeaMap.hpp"
 #include "game/missions/SimpleCheckpoint.hpp"
 #include "game/missions/TeleporterC.hpp"
 #include "game/missions/checkpoint_types.hpp"
@@ -34,6 +35,7 @@ void register_missions() {
   describe_ObjectiveComplete();
   describe_PlayerActivateEvent();
   describe_RaceDestination();
+  describe_SeaMap();
   describe_SimpleCheckpoint();
   describe_TeleporterC();
   describe_checkpointsScript();

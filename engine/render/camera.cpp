@@ -1,5 +1,6 @@
 #include "engine/render/camera.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.hpp"
@@ -28,15 +29,27 @@ Camera* Camera::main() {
 
 const std::vector<Camera*>& Camera::allCameras() { return CameraRegistry::list(); }
 
-int Camera::pixelWidth() const {
+int Camera::targetWidth() const {
   if (targetTexture) return targetTexture->width();
   return Engine::exists() ? std::max(engine().screen.width, 1) : 1;
 }
 
-int Camera::pixelHeight() const {
+int Camera::targetHeight() const {
   if (targetTexture) return targetTexture->height();
   return Engine::exists() ? std::max(engine().screen.height, 1) : 1;
 }
+
+PixelRect Camera::pixelRect() const {
+  auto edge = [](float v, int size) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * size)); };
+  const int w = targetWidth(), h = targetHeight();
+  const int x0 = edge(rect.x, w), y0 = edge(rect.y, h);
+  const int x1 = edge(rect.x + std::max(rect.width, 0.0f), w), y1 = edge(rect.y + std::max(rect.height, 0.0f), h);
+  return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+int Camera::pixelWidth() const { return std::max(pixelRect().width, 1); }
+
+int Camera::pixelHeight() const { return std::max(pixelRect().height, 1); }
 
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 
@@ -66,7 +79,8 @@ vec3 Camera::worldToViewportPoint(vec3 world) const {
 
 vec3 Camera::worldToScreenPoint(vec3 world) const {
   vec3 v = worldToViewportPoint(world);
-  return {v.x * pixelWidth(), v.y * pixelHeight(), v.z};
+  const PixelRect r = pixelRect();
+  return {r.x + v.x * pixelWidth(), r.y + v.y * pixelHeight(), v.z};
 }
 
 vec3 Camera::viewportToWorldPoint(vec3 viewport) const {
@@ -83,7 +97,8 @@ vec3 Camera::viewportToWorldPoint(vec3 viewport) const {
 }
 
 vec3 Camera::screenToWorldPoint(vec3 screen) const {
-  return viewportToWorldPoint({screen.x / pixelWidth(), screen.y / pixelHeight(), screen.z});
+  const PixelRect r = pixelRect();
+  return viewportToWorldPoint({(screen.x - r.x) / pixelWidth(), (screen.y - r.y) / pixelHeight(), screen.z});
 }
 
 ViewRay Camera::viewportPointToRay(vec2 viewport) const {
@@ -93,10 +108,16 @@ ViewRay Camera::viewportPointToRay(vec2 viewport) const {
 }
 
 ViewRay Camera::screenPointToRay(vec2 screen) const {
-  return viewportPointToRay({screen.x / pixelWidth(), screen.y / pixelHeight()});
+  const PixelRect r = pixelRect();
+  return viewportPointToRay({(screen.x - r.x) / pixelWidth(), (screen.y - r.y) / pixelHeight()});
 }
 
 void describe_Camera() {
+  describeRecord<Rect>("Rect")
+      .field<&Rect::x>("x")
+      .field<&Rect::y>("y")
+      .field<&Rect::width>("width")
+      .field<&Rect::height>("height");
   describeEnum<CameraClearFlags>("CameraClearFlags", {{"Skybox", 1}, {"SolidColor", 2}, {"Depth", 3}, {"Nothing", 4}});
   describe<Camera>("Camera")
       .field<&Camera::clearFlags>("clearFlags")
@@ -108,7 +129,8 @@ void describe_Camera() {
       .field<&Camera::cullingMask>("cullingMask")
       .field<&Camera::orthographic>("orthographic")
       .field<&Camera::orthographicSize>("orthographicSize")
-      .field<&Camera::targetTexture>("targetTexture");
+      .field<&Camera::targetTexture>("targetTexture")
+      .field<&Camera::rect>("rect");
 }
 
 }  // namespace orca

@@ -7,12 +7,19 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/render/rect.hpp"
 
 namespace orca {
 
 class RenderTexture;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
+// A camera's viewport in whole pixels of its target, from the bottom-left.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const PixelRect&) const = default;
+};
 
 // A ray from the camera into the world.
 struct ViewRay {
@@ -33,6 +40,9 @@ class Camera : public Component {
   bool orthographic = false;
   float orthographicSize = 5.0f;  // half the view height in orthographic mode
   std::shared_ptr<RenderTexture> targetTexture;  // none: the window
+  // The part of the target drawn into, 0..1 from the bottom-left (a minimap in a corner,
+  // one half of a split view); clamped to the target, and nothing is drawn when it is empty.
+  Rect rect{0, 0, 1, 1};
 
   ~Camera() override;
   void onEnable() override;
@@ -43,7 +53,12 @@ class Camera : public Component {
   // Every active camera, in no particular order.
   static const std::vector<Camera*>& allCameras();
 
-  // Pixel size of what this camera draws into.
+  // Size in pixels of the whole target (the window or targetTexture).
+  int targetWidth() const;
+  int targetHeight() const;
+  // The viewport (`rect`) in pixels of the target; its size may be 0.
+  PixelRect pixelRect() const;
+  // Pixel size of the viewport (at least 1).
   int pixelWidth() const;
   int pixelHeight() const;
   float aspect() const;
@@ -53,7 +68,8 @@ class Camera : public Component {
   mat4 worldToCameraMatrix() const;
   mat4 viewProjectionMatrix() const { return projectionMatrix() * worldToCameraMatrix(); }
 
-  // Screen points are pixels from the bottom-left, z = distance in front of the camera.
+  // Screen points are pixels of the target from the bottom-left, z = distance in front of the
+  // camera; viewport points are relative to the camera's own rectangle.
   vec3 worldToScreenPoint(vec3 world) const;
   vec3 screenToWorldPoint(vec3 screen) const;
   // Viewport points run 0..1 from the bottom-left.

@@ -14,7 +14,8 @@
 
 namespace orca {
 
-void GlRenderer::runPasses(Camera& cam, std::shared_ptr<RenderTexture> src, RenderTexture* target) {
+void GlRenderer::runPasses(Camera& cam, std::shared_ptr<RenderTexture> src, RenderTexture* target,
+                           const PixelRect& vp) {
   const int w = src->width(), h = src->height();
   for (size_t i = 0; i < cam.gameObject().components().size(); ++i) {
     auto* e = dynamic_cast<ImageEffect*>(cam.gameObject().components()[i].get());
@@ -26,7 +27,8 @@ void GlRenderer::runPasses(Camera& cam, std::shared_ptr<RenderTexture> src, Rend
     RenderTexture::releaseTemporary(src);
     src = std::move(dst);
   }
-  blit(src.get(), target, *blitMaterial_);
+  blit(src.get(), target, *blitMaterial_, vp);
+  glDisable(GL_SCISSOR_TEST);
   RenderTexture::releaseTemporary(src);
 }
 
@@ -36,8 +38,17 @@ void GlRenderer::blit(const Texture* source, RenderTexture* target, Material& ma
       log("Graphics.blit: the source and destination are the same render texture ('" + target->name + "'); skipped");
     return;
   }
-  GLuint tex = source ? textureId(*source) : 0;
   bindTarget(target);
+  drawBlit(source, material);
+}
+
+void GlRenderer::blit(const Texture* source, RenderTexture* target, Material& material, const PixelRect& viewport) {
+  bindViewport(target, viewport);
+  drawBlit(source, material);
+}
+
+void GlRenderer::drawBlit(const Texture* source, Material& material) {
+  GLuint tex = source ? textureId(*source) : 0;
   Program& p = useProgram(*material.shader());
   applyState(material.shader()->source());
   applyMaterial(p, material, tex);

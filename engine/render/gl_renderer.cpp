@@ -103,7 +103,6 @@ void GlRenderer::setupCamera(Camera& cam, int w, int h) {
 }
 
 void GlRenderer::clearFor(Camera& cam) {
-  glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   state_.depthWrite = 1;
   const Color& c = cam.backgroundColor;
@@ -241,7 +240,9 @@ void GlRenderer::drawDebugLines() {
 }
 
 void GlRenderer::renderCamera(Camera& cam) {
-  const int w = cam.pixelWidth(), h = cam.pixelHeight();
+  const PixelRect vp = cam.pixelRect();
+  if (vp.width <= 0 || vp.height <= 0) return;
+  const int w = vp.width, h = vp.height;
   RenderTexture* target = cam.targetTexture.get();
   bool passes = false;
   for (auto& c : cam.gameObject().components())
@@ -253,17 +254,30 @@ void GlRenderer::renderCamera(Camera& cam) {
       // Cameras that draw over what is there see it in their passes too.
       glBindFramebuffer(GL_READ_FRAMEBUFFER, target ? framebuffer(*target) : 0);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer(*scene));
-      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBlitFramebuffer(vp.x, vp.y, vp.x + w, vp.y + h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+    bindTarget(scene.get());
+  } else {
+    bindViewport(target, vp);
   }
-  bindTarget(passes ? scene.get() : target);
   setupCamera(cam, w, h);
   clearFor(cam);
   collect(cam);
   drawItems(cam);
   drawDebugLines();
+  glDisable(GL_SCISSOR_TEST);
   ++stats_->cameras;
-  if (passes) runPasses(cam, std::move(scene), target);
+  if (passes) runPasses(cam, std::move(scene), target, vp);
+}
+
+void GlRenderer::bindViewport(RenderTexture* target, const PixelRect& vp) {
+  bindTarget(target);
+  const int tw = target ? target->width() : screenW_, th = target ? target->height() : screenH_;
+  if (vp == PixelRect{0, 0, tw, th}) return;
+  // Clears and draws stay inside the camera's rectangle.
+  glViewport(vp.x, vp.y, vp.width, vp.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(vp.x, vp.y, vp.width, vp.height);
 }
 
 }  // namespace orca

@@ -17,6 +17,7 @@
 namespace orca {
 
 class Camera;
+struct PixelRect;
 class Material;
 class Mesh;
 class RenderTexture;
@@ -39,6 +40,8 @@ class GlRenderer {
   // Draws a full-screen triangle into `target` (null: the window) with `material`, its
   // "_MainTex" replaced by `source` when given.
   void blit(const Texture* source, RenderTexture* target, Material& material);
+  // The same into a rectangle of the target only.
+  void blit(const Texture* source, RenderTexture* target, Material& material, const PixelRect& viewport);
   void clear(RenderTexture* target, Color color, bool depth);
   void drawSprites(const SpriteBatch& batch);
   // Forgets cached GL state (after an overlay that draws with GL on its own).
@@ -102,6 +105,8 @@ class GlRenderer {
   void uploadTexture(const Texture& t);
   GLuint framebuffer(RenderTexture& rt);
   void bindTarget(RenderTexture* rt);
+  // Binds the target with a camera's rectangle as viewport and scissor.
+  void bindViewport(RenderTexture* rt, const PixelRect& vp);
   bool bindMesh(const Mesh& m);
   void drawDynamic(const DynamicGeometry& g, GLenum mode);
 
@@ -110,7 +115,8 @@ class GlRenderer {
   void collect(Camera& camera);
   void drawItems(Camera& camera);
   void drawDebugLines();
-  void runPasses(Camera& camera, std::shared_ptr<RenderTexture> scene, RenderTexture* target);
+  void runPasses(Camera& camera, std::shared_ptr<RenderTexture> scene, RenderTexture* target, const PixelRect& vp);
+  void drawBlit(const Texture* source, Material& material);
   void releaseDead();
 
   uint32_t context_ = 0;

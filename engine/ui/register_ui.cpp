@@ -6,6 +6,7 @@ void describe_Button();
 void describe_Canvas();
 void describe_CanvasGroup();
 void describe_Dropdown();
+void describe_GUIStyle();
 void describe_Graphic();
 void describe_Image();
 void describe_InputField();
@@ -41,6 +42,7 @@ void registerUi() {
   describe_Scrollbar();
   describe_Slider();
   describe_Text();
+  describe_GUIStyle();  // after Text, which names TextAnchor
   describe_Toggle();
   describe_ToggleGroup();
 

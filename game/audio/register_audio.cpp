@@ -4,6 +4,7 @@
 #include "game/audio/Equalizer.hpp"
 #include "game/audio/SoundManager.hpp"
 #include "game/audio/UIClickSound.hpp"
+#include "game/audio/speech_clip.hpp"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void register_audio() {
   describe_Equalizer();
   describe_SoundManager();
   describe_UIClickSound();
+  speech::registerSpeechClips();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/creatures/register_creatures.hpp"
 
 #include "game/creatures/AxisOption.hpp"
+#include "game/creatures/beast_mesh.hpp"
 #include "game/creatures/DownRaycast.hpp"
 #include "game/creatures/FishFlee.hpp"
 #include "game/creatures/Joystick.hpp"
@@ -35,6 +36,7 @@ void register_creatures() {
   describe_increasehealth();
   describe_tankdamage();
   describe_up();
+  art::registerBeastMeshes();
   art::registerCreatureMeshes();
   art::registerCreatureMotions();
 }

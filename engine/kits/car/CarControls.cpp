@@ -1,0 +1,26 @@
+#include "engine/kits/car/CarControls.hpp"
+
+#include <cmath>
+
+#include "engine/reflect/describe.hpp"
+
+namespace orca {
+
+void CarControls::update() {
+  CarSteering s = car->steering();
+  if (steerButtons && steerButtons->activeSelf() != (s == CarSteering::Buttons))
+    steerButtons->setActive(s == CarSteering::Buttons);
+  if (steeringWheel && steeringWheel->activeSelf() != (s == CarSteering::Wheel))
+    steeringWheel->setActive(s == CarSteering::Wheel);
+  if (speedText) speedText->text = std::to_string(static_cast<int>(std::lround(std::fabs(car->speed) * 3.6f))) + " km/h";
+}
+
+void describe_CarControls() {
+  describe<CarControls>("CarControls")
+      .field<&CarControls::car>("car")
+      .field<&CarControls::steerButtons>("steerButtons")
+      .field<&CarControls::steeringWheel>("steeringWheel")
+      .field<&CarControls::speedText>("speedText");
+}
+
+}  // namespace orca

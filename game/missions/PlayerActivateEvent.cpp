@@ -44,6 +44,7 @@ void describe_PlayerActivateEvent() {
       .field<&P::triggerKey>("triggerKey")
       .field<&P::checkDistance>("checkDistance")
       .field<&P::player>("player")
+      .field<&P::textStyle>("textStyle")
       .field<&P::activateEvent>("activateEvent")
       .op("ActivateEvent", &P::ActivateEvent);
 }

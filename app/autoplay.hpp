@@ -58,6 +58,7 @@ class Autoplay {
     bool exhausted = false;  // nothing it saw is left to chase
     double at = 0;
     orca::Ref<orca::GameObject> player;
+    orca::Ref<orca::GameObject> checkpoint;  // the live mission checkpoint (tagged "CP")
     orca::Ref<game::up> up;
     orca::Ref<game::down> down;
     std::vector<orca::Ref<game::fishhealth>> fish;

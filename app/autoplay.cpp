@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/log.hpp"
+#include "engine/kits/combat/attack_trigger.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/ui/button.hpp"
@@ -75,7 +76,7 @@ void Autoplay::tick(orca::Engine& engine) {
   if (now(engine) - sceneSince_ < kSettle) return;
   if (scene == "Menu") menu(engine);
   else if (scene == "levelselecion") levelList(engine);
-  else if (scene == "3") level(engine);
+  else if (scene == "3" || scene == "GodzillaLevel" || scene == "HulkLevel") level(engine);
 }
 
 void Autoplay::menu(orca::Engine& engine) {
@@ -118,6 +119,12 @@ void Autoplay::swim(orca::Engine& engine) {
   orca::GameObject* orca = engine.findWithTag("Player");
   orca::ScriptedInput* in = scripted(engine);
   if (!orca || !in) return;
+  // A combat level's fighter aims by itself: the bot only holds the attack.
+  if (orca->getComponent<orca::AttackTrigger>()) {
+    if (!attacking_) in->keyDown(orca::KeyCode::LeftControl);
+    attacking_ = true;
+    return;
+  }
   auto* up = engine.findObjectOfType<game::up>();
   auto* down = engine.findObjectOfType<game::down>();
   const orca::vec3 p = orca->transform().position(), f = orca->transform().forward();

@@ -45,6 +45,7 @@ class Autoplay {
   double lastPress_ = -1;     // real time of the last button press
   bool playing_ = false;      // the start popup was answered
   bool reported_ = false;     // this visit's outcome was printed
+  bool attacking_ = false;    // the attack key is held (combat levels)
   int won_ = 0;
   int retries_ = 0;
   bool finished_ = false;

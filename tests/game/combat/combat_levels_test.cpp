@@ -180,11 +180,11 @@ TEST_F(PetTest, APetHasMinStatusAtLevelOneAndMaxStatusAtMaxLevel) {
 }
 
 TEST_F(PetTest, ASecondSummonEndsTheFirstPet) {
-  GameObject* first = summon(1);
-  GameObject* second = summon(1);
-  EXPECT_NE(first, second);
-  EXPECT_TRUE(first == nullptr || first->removalPending() || countNamed("TestPet") == 1);
-  frames(1);
+  Ref<GameObject> first = summon(1);
+  ASSERT_TRUE(first);
+  GameObject* second = summon(1);  // the first pet's death runs, and it is gone by the frame's end
+  EXPECT_FALSE(first);
+  ASSERT_NE(second, nullptr);
   EXPECT_EQ(countNamed("TestPet"), 1);
   EXPECT_EQ(countNamed("TestCall"), 0);  // the summoning projectiles removed themselves
 }

@@ -8,6 +8,7 @@ void describe_CanvasGroup();
 void describe_Dropdown();
 void describe_GUIStyle();
 void describe_Graphic();
+void describe_HoldButton();
 void describe_Image();
 void describe_InputField();
 void describe_KeyShortcut();
@@ -33,6 +34,7 @@ void registerUi() {
   describe_Canvas();
   describe_CanvasGroup();
   describe_Dropdown();
+  describe_HoldButton();
   describe_Image();
   describe_InputField();
   describe_KeyShortcut();

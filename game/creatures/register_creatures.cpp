@@ -10,6 +10,7 @@
 #include "game/creatures/PlayerDamage.hpp"
 #include "game/creatures/Upraycast.hpp"
 #include "game/creatures/creature_mesh.hpp"
+#include "game/creatures/person_mesh.hpp"
 #include "game/creatures/creature_motion.hpp"
 #include "game/creatures/destroyboat.hpp"
 #include "game/creatures/down.hpp"
@@ -38,6 +39,7 @@ void register_creatures() {
   describe_up();
   art::registerBeastMeshes();
   art::registerCreatureMeshes();
+  art::registerPersonMesh();
   art::registerCreatureMotions();
 }
 

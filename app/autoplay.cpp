@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/log.hpp"
+#include "engine/kits/combat/attack_trigger.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/ui/button.hpp"
@@ -126,6 +127,12 @@ void Autoplay::swim(orca::Engine& engine) {
   if (!orca && game::GameManager::Instance) orca = game::GameManager::Instance->player.get();
   orca::ScriptedInput* in = scripted(engine);
   if (!orca || !in) return;
+  // A combat level's fighter aims by itself: the bot only holds the attack.
+  if (orca->getComponent<orca::AttackTrigger>()) {
+    if (!attacking_) in->keyDown(orca::KeyCode::LeftControl);
+    attacking_ = true;
+    return;
+  }
   game::up* up = seen_.up.get();
   game::down* down = seen_.down.get();
   const orca::vec3 p = orca->transform().position(), f = orca->transform().forward();

@@ -77,6 +77,7 @@ class Autoplay {
   double lastTap_ = -1;       // game time of the last tap of a level's own button
   bool playing_ = false;      // the start popup was answered
   bool reported_ = false;     // this visit's outcome was printed
+  bool attacking_ = false;    // the attack key is held (combat levels)
   int won_ = 0;
   int retries_ = 0;
   bool finished_ = false;

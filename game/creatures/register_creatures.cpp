@@ -14,10 +14,12 @@
 #include "game/creatures/OrcaUserController.hpp"
 #include "game/creatures/Player.hpp"
 #include "game/creatures/PlayerDamage.hpp"
+#include "game/creatures/RamDamage.hpp"
 #include "game/creatures/SampleNavMesh.hpp"
 #include "game/creatures/Upraycast.hpp"
 #include "game/creatures/animalControllerMovement.hpp"
 #include "game/creatures/creature_mesh.hpp"
+#include "game/creatures/person_mesh.hpp"
 #include "game/creatures/creature_mesh_land.hpp"
 #include "game/creatures/creature_motion.hpp"
 #include "game/creatures/destroyboat.hpp"
@@ -46,6 +48,7 @@ void register_creatures() {
   describe_OrcaUserController();
   describe_Player();
   describe_PlayerDamage();
+  describe_RamDamage();
   describe_SampleNavMesh();
   describe_Upraycast();
   describe_animalControllerMovement();
@@ -59,6 +62,7 @@ void register_creatures() {
   describe_up();
   art::registerBeastMeshes();
   art::registerCreatureMeshes();
+  art::registerPersonMesh();
   art::registerLandMeshes();
   art::registerCreatureMotions();
 }

@@ -16,6 +16,8 @@
 #include "game/creatures/fishhealth.hpp"
 #include "game/creatures/up.hpp"
 #include "game/frontend/levelmanager.hpp"
+#include "game/level/AutoplayHint.hpp"
+#include "game/level/outcome/destruction.hpp"
 #include "game/level/GameManager.hpp"
 
 namespace app {
@@ -33,8 +35,35 @@ orca::ScriptedInput* scripted(orca::Engine& e) {
   return input ? &input->scripted() : nullptr;
 }
 
-// Where to swim next: the nearest fish not yet eaten, or the nearest boat.
+// The level's hints, when it gives any (the first one shown in the scene).
+game::AutoplayHint* hintOf(orca::Engine& e) {
+  for (auto* h : e.findObjectsOfType<game::AutoplayHint>())
+    if (h->isActiveAndEnabled()) return h;
+  return nullptr;
+}
+
+// Away from what the level says to keep away from, bending back towards the middle of the sea.
+std::optional<orca::vec3> flee(const game::AutoplayHint& hint, orca::vec3 from) {
+  if (!hint.avoid || !hint.avoid->activeInHierarchy()) return std::nullopt;
+  orca::vec3 away = from - hint.avoid->transform().position();
+  away.y = 0;
+  if (glm::length(away) > hint.avoidRadius || glm::length(away) < 1e-3f) return std::nullopt;
+  orca::vec3 home{-from.x, 0, -from.z};
+  orca::vec3 dir = glm::normalize(away) + (glm::length(home) > 1e-3f ? 0.6f * glm::normalize(home) : orca::vec3(0));
+  return orca::vec3{from.x, -4.0f, from.z} + 10.0f * glm::normalize(dir);
+}
+
+// Where to swim next: the level's route when it has one, away from its danger, else the nearest
+// fish not yet eaten, boat or breakable.
 std::optional<orca::vec3> target(orca::Engine& e, orca::vec3 from) {
+  if (game::AutoplayHint* hint = hintOf(e)) {
+    if (orca::GameObject* place = hint->next()) {
+      orca::vec3 p = place->transform().position();
+      if (hint->depth != 0) p.y = hint->depth;
+      return p;
+    }
+    if (hint->avoid) return flee(*hint, from);
+  }
   std::optional<orca::vec3> best;
   float bestD = 1e9f;
   auto consider = [&](orca::vec3 p) {
@@ -47,6 +76,8 @@ std::optional<orca::vec3> target(orca::Engine& e, orca::vec3 from) {
     orca::vec3 p = b->transform().position();
     consider({p.x, kBoatDepth, p.z});
   }
+  for (auto* d : e.findObjectsOfType<game::destruction>())
+    if (d->isActiveAndEnabled()) consider(d->transform().position());
   return best;
 }
 
@@ -75,7 +106,7 @@ void Autoplay::tick(orca::Engine& engine) {
   if (now(engine) - sceneSince_ < kSettle) return;
   if (scene == "Menu") menu(engine);
   else if (scene == "levelselecion") levelList(engine);
-  else if (scene == "3") level(engine);
+  else if (engine.findObjectOfType<game::GameManager>()) level(engine);  // "3", "Level1", ...
 }
 
 void Autoplay::menu(orca::Engine& engine) {
@@ -111,7 +142,19 @@ void Autoplay::level(orca::Engine& engine) {
     endLevel(engine, "given up");
     return stop(engine);
   }
+  tap(engine);
   swim(engine);
+}
+
+// A level played by tapping: its button, pressed as fast as the level's hint says.
+void Autoplay::tap(orca::Engine& engine) {
+  game::AutoplayHint* hint = hintOf(engine);
+  if (!hint || !hint->tap || !playing_) return;
+  orca::Button& button = *hint->tap;
+  if (!button.gameObject().activeInHierarchy() || !button.isInteractable()) return;
+  if (engine.time.time - lastTap_ < hint->tapInterval) return;
+  lastTap_ = engine.time.time;
+  button.press();
 }
 
 void Autoplay::swim(orca::Engine& engine) {

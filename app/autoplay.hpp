@@ -31,6 +31,7 @@ class Autoplay {
   void levelList(orca::Engine& engine);
   void level(orca::Engine& engine);
   void swim(orca::Engine& engine);
+  void tap(orca::Engine& engine);
   void endLevel(orca::Engine& engine, const char* outcome);
   void stop(orca::Engine& engine);
   // Presses the button on the object at `path` in the active scene; false when it is not shown.
@@ -43,6 +44,7 @@ class Autoplay {
   double sceneSince_ = 0;     // real time the current scene was entered
   double levelStart_ = 0;     // game time the current level's play began
   double lastPress_ = -1;     // real time of the last button press
+  double lastTap_ = -1;       // game time of the last tap of a level's own button
   bool playing_ = false;      // the start popup was answered
   bool reported_ = false;     // this visit's outcome was printed
   int won_ = 0;

@@ -12,6 +12,7 @@
 #include "engine/anim/register_anim.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/register_audio.hpp"
+#include "engine/core/disk_cache.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/input/register_input.hpp"
@@ -54,6 +55,9 @@ uint64_t addNavGeometry(const orca::PhysicsWorld::StaticSolid& s) {
 }  // namespace
 
 void setupEngine(orca::Engine& engine, const Options& options) {
+  // What the game makes once (navigation meshes, icons, sounds, font atlases) is kept in the
+  // user's cache folder ($ORCA_CACHE_DIR, else $XDG_CACHE_HOME/orca).
+  orca::DiskCache::setDirectory(orca::DiskCache::userDirectory());
   // Saved progress in --data-dir (default $XDG_DATA_HOME/orca; ":memory:" keeps nothing),
   // settings from content/ and the user's config folder.
   orca::registerPrefs();
@@ -66,8 +70,9 @@ void setupEngine(orca::Engine& engine, const Options& options) {
   engine.addSystem(std::make_unique<orca::Physics2DWorld>());
   // The navigation mesh is built from the geometry static colliders register when a scene
   // takes over; its agents step after the frame updates, before animation poses them.
+  // Meshes are built only for scenes with agents; a window goes on drawing while one builds.
   orca::registerNav();
-  engine.addSystem(std::make_unique<orca::NavSystem>());
+  engine.addSystem(std::make_unique<orca::NavSystem>())->setWaitForBuilds(options.headless);
   // Animators and single-clip animations advance after the frame updates; controllers and
   // clips may also come from content/animation/.
   orca::registerAnim();

@@ -17,6 +17,7 @@ struct Options {
   std::optional<std::string> screenshot;
   std::string contentDir;
   bool autoplay = false;
+  int autoplayLevels = 3;  // levels the bot wins before it stops
   bool profileStartup = false;
   bool help = false;
 };

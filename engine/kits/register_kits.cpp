@@ -4,13 +4,11 @@
 #include "engine/kits/combat/register_combat_kit.hpp"
 #include "engine/kits/events/register_events_kit.hpp"
 #include "engine/kits/path/register_path_kit.hpp"
-#include "engine/kits/status.hpp"
 
 namespace orca {
 
 // One registration list per kit folder.
 void registerKits() {
-  describe_Status();
   register_car_kit();
   register_combat_kit();
   register_events_kit();

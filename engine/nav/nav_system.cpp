@@ -68,9 +68,9 @@ NavSystem::~NavSystem() {
 
 NavSystem* NavSystem::current() { return g_current; }
 
-void NavSystem::sceneActivated(Scene&) { refresh(); }
+void NavSystem::sceneActivated(Scene&) { update(); }
 
-void NavSystem::beginFrame() { refresh(); }
+void NavSystem::beginFrame() { update(); }
 
 void NavSystem::afterUpdate() {
   if (!crowd_) return;
@@ -85,10 +85,34 @@ void NavSystem::afterUpdate() {
 
 bool NavSystem::upToDate() const { return builtGeneration_ == NavMeshBuilder::generation(); }
 
+const NavMesh* NavSystem::mesh() {
+  refresh();
+  return mesh_.get();
+}
+
 void NavSystem::refresh() {
-  if (upToDate()) return;
-  builtGeneration_ = NavMeshBuilder::generation();
-  auto data = NavMeshBuilder::build();
+  if (task_) {
+    auto task = std::move(task_);
+    install(task->result(), task->generation());
+  }
+  if (!upToDate()) install(NavMeshBuilder::build(), NavMeshBuilder::generation());
+}
+
+void NavSystem::update() {
+  if (task_ && (waitForBuilds_ || task_->ready())) {
+    auto task = std::move(task_);
+    install(task->result(), task->generation());
+  }
+  if (task_ || upToDate() || agents().empty()) return;
+  task_ = NavMeshBuilder::buildInBackground();
+  if (waitForBuilds_ || task_->ready()) {
+    auto task = std::move(task_);
+    install(task->result(), task->generation());
+  }
+}
+
+void NavSystem::install(std::shared_ptr<const NavMeshData> data, uint64_t generation) {
+  builtGeneration_ = generation;
   if (mesh_ && data && mesh_->data().hash == data->hash) return;  // the same mesh again
   auto at = positions();
   for (NavMeshAgent* a : agents()) a->slot_ = -1;

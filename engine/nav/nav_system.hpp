@@ -1,7 +1,10 @@
 // The navigation backend: builds the active scene's mesh from the registered geometry when
-// the scene takes over (and again, from the cache when it can, whenever the geometry or
-// settings change), and steps the crowd of agents once a frame after the frame updates.
-// Headless and windowed runs use it alike.
+// the scene first needs one (an agent is enabled, or code asks for `mesh()`), and again,
+// from the cache when it can, whenever the geometry or settings change; and steps the crowd
+// of agents once a frame after the frame updates. A scene without agents builds nothing.
+// Builds run on a worker thread. By default they are waited for at once, so every run is
+// repeatable; window mode lets frames go on (`setWaitForBuilds(false)`) while the agents
+// wait off the mesh until it is ready. Headless and windowed runs use it alike.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -27,12 +30,15 @@ class NavSystem : public System {
   void beginFrame() override;
   void afterUpdate() override;
 
-  // The current mesh; null while the scene has nothing walkable.
-  const NavMesh* mesh() const { return mesh_.get(); }
+  // The current mesh, built now when it is out of date; null while the scene has nothing walkable.
+  const NavMesh* mesh();
   // True once the mesh matches the registered geometry and settings.
   bool upToDate() const;
-  // Builds now if the geometry or settings changed.
+  // Builds now if the geometry or settings changed (waiting for a build under way).
   void refresh();
+  // Whether a frame waits for a build under way (true) or goes on without the mesh.
+  void setWaitForBuilds(bool wait) { waitForBuilds_ = wait; }
+  bool building() const { return task_ != nullptr; }
   size_t agentsOnMesh() const;
 
   // What agents ask of it (internal).
@@ -62,9 +68,14 @@ class NavSystem : public System {
   void unplace(NavMeshAgent& a);
   void prepare(NavMeshAgent& a);
   void finish(NavMeshAgent& a, float dt);
+  // Starts a build when agents need one; takes in a finished (or, when waiting, any) build.
+  void update();
+  void install(std::shared_ptr<const NavMeshData> data, uint64_t generation);
 
   std::unique_ptr<NavMesh> mesh_;
   std::unique_ptr<Crowd> crowd_;
+  std::unique_ptr<NavMeshBuildTask> task_;
+  bool waitForBuilds_ = true;
   uint64_t builtGeneration_ = 0;
   uint64_t steps_ = 0;
 };

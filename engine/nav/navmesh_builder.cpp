@@ -1,11 +1,13 @@
 #include "engine/nav/navmesh_builder.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <list>
 #include <map>
 
+#include "engine/core/disk_cache.hpp"
 #include "engine/core/log.hpp"
 #include "engine/nav/recast_build.hpp"
 
@@ -14,6 +16,9 @@ namespace orca {
 namespace {
 
 constexpr size_t kCacheSize = 8;
+constexpr uint32_t kFileFormat = 1;  // raise when the tile layout or the build's constants change
+constexpr size_t kMaxTileBytes = 256u << 20;
+std::atomic<size_t> g_built{0}, g_read{0};  // counted on the worker threads too
 
 struct Source {
   std::vector<vec3> world;  // three corners per triangle
@@ -33,19 +38,6 @@ State& state() {
   static State s;
   return s;
 }
-
-// FNV-1a over bytes.
-struct Hasher {
-  uint64_t h = 1469598103934665603ull;
-  void bytes(const void* p, size_t n) {
-    auto* b = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-  }
-  template <class T>
-  void value(const T& v) {
-    bytes(&v, sizeof v);
-  }
-};
 
 NavSourceId add(Source s) {
   State& st = state();
@@ -123,7 +115,7 @@ void NavMeshBuilder::setSettings(const NavMeshSettings& s) {
 }
 
 uint64_t NavMeshBuilder::contentHash() {
-  Hasher h;
+  Fnv1a h;
   const NavMeshSettings& s = state().settings;
   h.value(s.agentRadius), h.value(s.agentHeight), h.value(s.agentClimb), h.value(s.agentSlope);
   h.value(s.cellSize), h.value(s.cellHeight), h.value(s.minRegionArea);
@@ -137,25 +129,113 @@ uint64_t NavMeshBuilder::contentHash() {
 std::shared_ptr<const NavMeshData> NavMeshBuilder::build() {
   State& st = state();
   if (st.sources.empty()) return nullptr;
-  uint64_t hash = contentHash();
-  for (auto it = st.cache.begin(); it != st.cache.end(); ++it)
+  const uint64_t hash = contentHash();
+  if (auto kept = fromMemory(hash)) return kept;
+  if (auto kept = fromDisk(hash)) return keep(kept);
+  return adopt(compute(gather(), st.settings, hash));
+}
+
+std::unique_ptr<NavMeshBuildTask> NavMeshBuilder::buildInBackground() {
+  auto task = std::unique_ptr<NavMeshBuildTask>(new NavMeshBuildTask);
+  task->generation_ = generation();
+  State& st = state();
+  if (st.sources.empty()) return task;
+  const uint64_t hash = contentHash();
+  if ((task->cached_ = fromMemory(hash))) return task;
+  task->future_ = std::async(std::launch::async, [g = gather(), s = st.settings, hash]() mutable {
+    if (auto kept = fromDisk(hash)) return NavMeshBuildTask::Outcome{kept, {}};
+    return compute(std::move(g), s, hash);
+  });
+  return task;
+}
+
+NavMeshBuildTask::~NavMeshBuildTask() {
+  if (future_.valid()) future_.wait();
+}
+
+bool NavMeshBuildTask::ready() const {
+  return !future_.valid() || future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::shared_ptr<const NavMeshData> NavMeshBuildTask::result() {
+  if (!future_.valid()) return cached_;
+  return NavMeshBuilder::adopt(future_.get());
+}
+
+// Helpers (private statics, so the task can use them).
+
+std::shared_ptr<const NavMeshData> NavMeshBuilder::fromMemory(uint64_t hash) {
+  auto& cache = state().cache;
+  for (auto it = cache.begin(); it != cache.end(); ++it)
     if ((*it)->hash == hash) {
-      st.cache.splice(st.cache.begin(), st.cache, it);
-      return st.cache.front();
+      cache.splice(cache.begin(), cache, it);
+      return cache.front();
     }
+  return nullptr;
+}
+
+std::shared_ptr<NavMeshData> NavMeshBuilder::fromDisk(uint64_t hash) {
+  auto bytes = DiskCache::read("navmesh", fileKey(hash));
+  if (!bytes) return nullptr;
+  DiskCache::Reader r{*bytes};
   auto data = std::make_shared<NavMeshData>();
-  data->hash = hash;
-  std::string error;
-  if (!nav::buildTile(gather(), st.settings, *data, error)) {
-    if (error != st.lastError) log("Navigation mesh not built: " + error);
-    st.lastError = error;
+  data->hash = r.value<uint64_t>();
+  data->polygons = r.value<int>();
+  data->boundsMin = r.value<vec3>();
+  data->boundsMax = r.value<vec3>();
+  data->tile = r.array<unsigned char>(kMaxTileBytes);
+  if (!r.done() || data->hash != hash || data->tile.empty()) return nullptr;
+  ++g_read;
+  return data;
+}
+
+void NavMeshBuilder::toDisk(const NavMeshData& d) {
+  DiskCache::Writer w;
+  w.value(d.hash), w.value(d.polygons), w.value(d.boundsMin), w.value(d.boundsMax);
+  w.array(std::span<const unsigned char>(d.tile));
+  DiskCache::write("navmesh", fileKey(d.hash), w.out);
+}
+
+uint64_t NavMeshBuilder::fileKey(uint64_t hash) {
+  Fnv1a h;
+  h.value(hash), h.value(kFileFormat);
+  return h.h;
+}
+
+NavMeshBuildTask::Outcome NavMeshBuilder::compute(nav::Geometry g, NavMeshSettings s, uint64_t hash) {
+  NavMeshBuildTask::Outcome out;
+  out.data = std::make_shared<NavMeshData>();
+  out.data->hash = hash;
+  ++g_built;
+  if (!nav::buildTile(g, s, *out.data, out.error)) {
+    out.data.reset();
+    return out;
+  }
+  toDisk(*out.data);
+  return out;
+}
+
+std::shared_ptr<const NavMeshData> NavMeshBuilder::adopt(NavMeshBuildTask::Outcome o) {
+  State& st = state();
+  if (!o.data) {
+    if (o.error != st.lastError) log("Navigation mesh not built: " + o.error);
+    st.lastError = o.error;
     return nullptr;
   }
   st.lastError.clear();
-  st.cache.push_front(data);
-  if (st.cache.size() > kCacheSize) st.cache.pop_back();
-  return data;
+  return keep(std::move(o.data));
 }
+
+std::shared_ptr<const NavMeshData> NavMeshBuilder::keep(std::shared_ptr<const NavMeshData> d) {
+  auto& cache = state().cache;
+  cache.push_front(std::move(d));
+  if (cache.size() > kCacheSize) cache.pop_back();
+  return cache.front();
+}
+
+size_t NavMeshBuilder::meshesBuilt() { return g_built; }
+
+size_t NavMeshBuilder::meshesRead() { return g_read; }
 
 size_t NavMeshBuilder::cachedBuilds() { return state().cache.size(); }
 

@@ -1,9 +1,11 @@
 // The geometry a navigation mesh is built from, and the build. Static colliders and
 // walkable meshes add their triangles here while they are enabled (and remove them when
 // they stop), so navigation depends on neither physics nor rendering. Builds are cached
-// by a hash of the triangles and settings: loading the same scene again is instant.
+// by a hash of the triangles and settings, in memory and in the user's cache folder
+// (`DiskCache`): loading the same scene again, in this run or the next, is instant.
 #pragma once
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -12,6 +14,10 @@
 #include "engine/core/math.hpp"
 
 namespace orca {
+
+namespace nav {
+struct Geometry;
+}
 
 // How a scene's mesh is made; a NavMeshSurface in the scene sets them, defaults otherwise.
 struct NavMeshSettings {
@@ -39,6 +45,28 @@ struct NavMeshData {
 
 using NavSourceId = uint64_t;
 
+// A build running on a worker thread, so that frames go on while a large mesh is made.
+class NavMeshBuildTask {
+ public:
+  ~NavMeshBuildTask();
+  bool ready() const;
+  // Waits for the build; the mesh (kept in the caches as build() keeps it), null when
+  // nothing is walkable (with one log line). Call once.
+  std::shared_ptr<const NavMeshData> result();
+  // The builder's generation the build was started at.
+  uint64_t generation() const { return generation_; }
+
+ private:
+  friend class NavMeshBuilder;
+  struct Outcome {
+    std::shared_ptr<NavMeshData> data;
+    std::string error;
+  };
+  uint64_t generation_ = 0;
+  std::shared_ptr<const NavMeshData> cached_;  // found without building
+  std::future<Outcome> future_;
+};
+
 class NavMeshBuilder {
  public:
   // Adds triangles, given in `toWorld`'s local space; front faces wind clockwise seen from
@@ -60,10 +88,25 @@ class NavMeshBuilder {
   // The mesh of the current sources and settings: from the cache when it was built before;
   // null when there is nothing walkable (with one log line when a build fails).
   static std::shared_ptr<const NavMeshData> build();
+  // The same build on a worker thread; ready at once when the mesh is cached.
+  static std::unique_ptr<NavMeshBuildTask> buildInBackground();
   // The content hash of the current sources and settings.
   static uint64_t contentHash();
-  static size_t cachedBuilds();  // how many distinct builds are kept
-  static void clearCache();
+  // How many meshes this run has made with Recast, and read back from the cache folder.
+  static size_t meshesBuilt();
+  static size_t meshesRead();
+  static size_t cachedBuilds();  // how many distinct builds are kept in memory
+  static void clearCache();      // of this run (files in the cache folder stay)
+
+ private:
+  friend class NavMeshBuildTask;
+  static std::shared_ptr<const NavMeshData> fromMemory(uint64_t hash);
+  static std::shared_ptr<NavMeshData> fromDisk(uint64_t hash);
+  static void toDisk(const NavMeshData& d);
+  static uint64_t fileKey(uint64_t hash);
+  static NavMeshBuildTask::Outcome compute(nav::Geometry g, NavMeshSettings s, uint64_t hash);
+  static std::shared_ptr<const NavMeshData> adopt(NavMeshBuildTask::Outcome o);
+  static std::shared_ptr<const NavMeshData> keep(std::shared_ptr<const NavMeshData> d);
 };
 
 }  // namespace orca

@@ -64,6 +64,7 @@ void PhysicsWorld::Impl::removeBody(BodyRec& b) {
   std::vector<ColliderRec*> members = b.solids;
   members.insert(members.end(), b.triggers.begin(), b.triggers.end());
   for (ColliderRec* r : members) place(*r);  // to a body further up, or static
+  dropVehiclesOf(b);
   world.removeRigidBody(b.body.get());
   size_t i = b.slot;
   std::swap(bodies[i], bodies.back());

@@ -20,6 +20,7 @@ void PhysicsWorld::physicsStep(float dt) {
             ? glmv(body.getWorldTransform().getOrigin() - body.getInterpolationWorldTransform().getOrigin()) / dt
             : glmv(body.getLinearVelocity());
   }
+  w.prepareVehicles();
   w.world.stepSimulation(dt, 0, dt);
   for (auto& b : w.bodies) w.writeBack(*b);
   w.collectTouches(w.touching);

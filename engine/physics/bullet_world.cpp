@@ -47,6 +47,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
 }
 
 PhysicsWorld::Impl::~Impl() {
+  for (auto& v : vehicles) detachVehicle(*v);
   for (auto& r : colliders) {
     if (r->announced && removeStaticSolid) removeStaticSolid(r->announced);
     if (r->object) world.removeCollisionObject(r->object.get());

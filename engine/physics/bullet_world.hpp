@@ -14,6 +14,7 @@
 #include "engine/physics/collision.hpp"
 #include "engine/physics/contact_events.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/physics/raycast_vehicle.hpp"
 #include "engine/physics/rigidbody.hpp"
 
 namespace orca::phys {
@@ -103,6 +104,18 @@ struct BodyRec {
   size_t slot = 0;
 };
 
+// A raycast vehicle and the controls it keeps while its body is out of the world.
+struct VehicleRec {
+  uint64_t id = 0;
+  Ref<Rigidbody> rb;
+  BodyRec* attached = nullptr;  // the body record the Bullet vehicle stands on
+  VehicleTuning tuning;
+  std::vector<WheelSetup> wheels;
+  std::vector<float> engine, brake, steering;  // per wheel
+  std::unique_ptr<btVehicleRaycaster> rays;
+  std::unique_ptr<btRaycastVehicle> vehicle;
+};
+
 // Asks the world, every step, whether a pair found by the broadphase may still meet (bodies
 // turn kinematic, pairs and layers get ignored after the pair was found).
 class Dispatcher final : public btCollisionDispatcher {
@@ -151,6 +164,13 @@ struct PhysicsWorld::Impl {
   void stopFastMotion(phys::BodyRec& b);
   btTransform childPlacement(const phys::BodyRec& b, const phys::ColliderRec& r) const;
 
+  // Vehicles (bullet_vehicle.cpp).
+  phys::VehicleRec* vehicleFor(uint64_t id) const;
+  void attachVehicle(phys::VehicleRec& v);
+  void detachVehicle(phys::VehicleRec& v);
+  void prepareVehicles();
+  void dropVehiclesOf(const phys::BodyRec& b);
+
   // The step (bullet_world.cpp).
   void sync(float dt);
   void syncCollider(phys::ColliderRec& r);
@@ -176,6 +196,7 @@ struct PhysicsWorld::Impl {
 
   std::vector<std::unique_ptr<phys::ColliderRec>> colliders;
   std::vector<std::unique_ptr<phys::BodyRec>> bodies;
+  std::vector<std::unique_ptr<phys::VehicleRec>> vehicles;
   vec3 gravity{0, -9.81f, 0};
   uint32_t layerIgnore[Physics::kLayerCount] = {};
   std::set<std::pair<uint64_t, uint64_t>> ignoredPairs;

@@ -90,6 +90,8 @@ class PhysicsWorld final : public System {
   void prepareQueries();
 
   struct Impl;
+  // The Bullet side, for the backend's own files (it is opaque everywhere else).
+  Impl& impl() const { return *impl_; }
 
  private:
   std::unique_ptr<Impl> impl_;

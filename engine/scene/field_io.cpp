@@ -254,7 +254,7 @@ bool ValueReader::readAt(Component* owner, FieldPath& path, const TypeDesc& t, v
       if (!readFloats<4>(v, f, kXyzw)) return expected("Euler angles [x, y, z] or a quaternion [x, y, z, w]");
       quat q{f[3], f[0], f[1], f[2]};
       if (glm::length(q) < 1e-6f) return fail(v, field(), "a rotation quaternion cannot be zero");
-      *static_cast<quat*>(addr) = glm::normalize(q);
+      *static_cast<quat*>(addr) = math::unitRotation(q);
       return true;
     }
     case Kind::Color:

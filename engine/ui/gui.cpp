@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/reflect/describe.hpp"
 #include "engine/ui/text_layout.hpp"
 
 namespace orca {
@@ -165,6 +166,16 @@ int Gui::toolbar(const Rect& r, int selected, const std::vector<std::string>& te
     text(b, texts[i], 14, kWhite, TextAnchor::MiddleCenter, false, nullptr);
   }
   return selected;
+}
+
+// Label styles are filled in scene files (a combat level's health panel).
+void describe_GUIStyle() {
+  describeRecord<GUIStyle>("GUIStyle")
+      .field<&GUIStyle::fontSize>("fontSize")
+      .field<&GUIStyle::textColor>("textColor")
+      .field<&GUIStyle::alignment>("alignment")
+      .field<&GUIStyle::wordWrap>("wordWrap")
+      .field<&GUIStyle::font>("font");
 }
 
 }  // namespace orca

@@ -6,7 +6,10 @@ void describe_Button();
 void describe_Canvas();
 void describe_CanvasGroup();
 void describe_Dropdown();
+void describe_GUIStyle();
 void describe_Graphic();
+void describe_HoldButton();
+void describe_HorizontalLayoutGroup();
 void describe_Image();
 void describe_InputField();
 void describe_KeyShortcut();
@@ -32,6 +35,8 @@ void registerUi() {
   describe_Canvas();
   describe_CanvasGroup();
   describe_Dropdown();
+  describe_HoldButton();
+  describe_HorizontalLayoutGroup();
   describe_Image();
   describe_InputField();
   describe_KeyShortcut();
@@ -41,6 +46,7 @@ void registerUi() {
   describe_Scrollbar();
   describe_Slider();
   describe_Text();
+  describe_GUIStyle();  // after Text, which names TextAnchor
   describe_Toggle();
   describe_ToggleGroup();
 

@@ -1,7 +1,7 @@
 #include "game/creatures/PlayerDamage.hpp"
 
 #include "engine/audio/audio_source.hpp"
-#include "engine/kits/status.hpp"
+#include "engine/kits/combat/status.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/reflect/describe.hpp"
 

@@ -1,6 +1,6 @@
 #include "game/creatures/increasehealth.hpp"
 
-#include "engine/kits/status.hpp"
+#include "engine/kits/combat/status.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/reflect/describe.hpp"
 #include "game/creatures/level_lookup.hpp"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/kits/register_kits.hpp"
-#include "engine/kits/status.hpp"
+#include "engine/kits/combat/status.hpp"
 #include "engine/reflect/describe.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/register_ui.hpp"

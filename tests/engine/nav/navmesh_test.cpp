@@ -1,5 +1,11 @@
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <limits>
+
+#include "engine/core/disk_cache.hpp"
 
 #include "engine/nav/navmesh_surface.hpp"
 #include "tests/engine/nav/nav_fixture.hpp"
@@ -48,6 +54,8 @@ TEST_F(NavMeshTest, TheSameGeometryBuildsOnceAndALoadedSceneFindsItCached) {
   box("Crate", {3, 0.5f, 3}, {1, 1, 1});
   EXPECT_NE(NavMeshBuilder::contentHash(), hash);
   frames(1);
+  EXPECT_EQ(NavMeshBuilder::cachedBuilds(), 1u);  // nobody needs the new one yet
+  ASSERT_TRUE(nav->mesh());
   EXPECT_EQ(NavMeshBuilder::cachedBuilds(), 2u);
 }
 
@@ -159,5 +167,70 @@ TEST_F(NavMeshTest, AgentsOfANewSceneWaitForItsMesh) {
   auto* a = engine.find("Walker")->getComponent<NavMeshAgent>();
   EXPECT_TRUE(a->isOnNavMesh());
   EXPECT_NEAR(a->transform().position().y, 6.0f, 0.06f);
+  EXPECT_TRUE(logged().empty());
+}
+
+TEST_F(NavMeshTest, ASceneWithoutAgentsBuildsNoMeshUntilAsked) {
+  NavMeshBuilder::clearCache();
+  floor();
+  const size_t before = NavMeshBuilder::meshesBuilt();
+  frames(3);
+  EXPECT_EQ(NavMeshBuilder::meshesBuilt(), before);
+  EXPECT_EQ(NavMeshBuilder::cachedBuilds(), 0u);
+  NavMeshAgent* a = agent("Walker", {2, 0, 2});
+  frames(1);
+  EXPECT_TRUE(a->isOnNavMesh());
+  EXPECT_EQ(NavMeshBuilder::meshesBuilt(), before + 1);
+  ASSERT_TRUE(nav->mesh());  // a query builds too; here it is already there
+  EXPECT_EQ(NavMeshBuilder::meshesBuilt(), before + 1);
+}
+
+TEST_F(NavMeshTest, AQueryBuildsTheMeshOnTheSpot) {
+  NavMeshBuilder::clearCache();
+  floor();
+  frames(1);
+  ASSERT_TRUE(nav->mesh());
+  EXPECT_TRUE(nav->mesh()->samplePosition({1, 0, 1}, 0.1f));
+}
+
+TEST_F(NavMeshTest, MeshesAreKeptInTheCacheFolderAndRebuiltWhenDamaged) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("orca_nav_cache_" + std::to_string(::getpid()));
+  DiskCache::setDirectory(dir);
+  NavMeshBuilder::clearCache();
+  floor();
+  const size_t built = NavMeshBuilder::meshesBuilt(), read = NavMeshBuilder::meshesRead();
+  ASSERT_TRUE(NavMeshBuilder::build());
+  EXPECT_EQ(NavMeshBuilder::meshesBuilt(), built + 1);
+  NavMeshBuilder::clearCache();  // as a new run finds it
+  auto again = NavMeshBuilder::build();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(NavMeshBuilder::meshesBuilt(), built + 1);
+  EXPECT_EQ(NavMeshBuilder::meshesRead(), read + 1);
+  EXPECT_EQ(again->hash, NavMeshBuilder::contentHash());
+  for (auto& e : fs::recursive_directory_iterator(dir))
+    if (e.is_regular_file()) fs::resize_file(e.path(), fs::file_size(e.path()) / 2);
+  NavMeshBuilder::clearCache();
+  auto rebuilt = NavMeshBuilder::build();
+  ASSERT_TRUE(rebuilt);
+  EXPECT_EQ(NavMeshBuilder::meshesBuilt(), built + 2);
+  EXPECT_EQ(rebuilt->tile, again->tile);
+  DiskCache::setDirectory({});
+  fs::remove_all(dir);
+}
+
+TEST_F(NavMeshTest, WithoutWaitingTheFramesGoOnWhileTheMeshBuilds) {
+  nav->setWaitForBuilds(false);
+  NavMeshBuilder::clearCache();
+  floor();
+  NavMeshAgent* a = agent("Walker", {2, 0, 2});
+  EXPECT_TRUE(a->setDestination({-5, 0, -5}));  // kept until it is placed
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!a->isOnNavMesh() && std::chrono::steady_clock::now() < deadline) frames(1);
+  ASSERT_TRUE(a->isOnNavMesh());
+  EXPECT_FALSE(nav->building());
+  frames(1);
+  EXPECT_TRUE(a->pathPending() || a->hasPath());
+  EXPECT_NEAR(glm::distance(a->destination(), vec3(-5, 0, -5)), 0.0f, 0.1f);
   EXPECT_TRUE(logged().empty());
 }

@@ -16,7 +16,7 @@
 #include "engine/input/input_system.hpp"
 #include "engine/input/register_input.hpp"
 #include "engine/kits/register_kits.hpp"
-#include "engine/kits/status.hpp"
+#include "engine/kits/combat/status.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/register_physics.hpp"

@@ -1,0 +1,119 @@
+#include "engine/core/disk_cache.hpp"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <system_error>
+
+namespace orca::DiskCache {
+
+namespace {
+
+constexpr char kMagic[8] = {'O', 'R', 'C', 'A', 'C', 'A', 'C', '1'};
+
+struct Header {
+  char magic[8];
+  uint64_t key;
+  uint64_t size;
+  uint64_t checksum;
+};
+
+std::mutex& lock() {
+  static std::mutex m;
+  return m;
+}
+
+std::filesystem::path& dirRef() {
+  static std::filesystem::path d;
+  return d;
+}
+
+std::filesystem::path fileOf(std::string_view kind, uint64_t key) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%016llx.bin", static_cast<unsigned long long>(key));
+  return directory() / std::string(kind) / name;
+}
+
+uint64_t checksum(std::span<const uint8_t> b) {
+  Fnv1a h;
+  h.bytes(b.data(), b.size());
+  return h.h;
+}
+
+}  // namespace
+
+void setDirectory(const std::filesystem::path& dir) {
+  std::lock_guard g(lock());
+  dirRef() = dir;
+}
+
+const std::filesystem::path& directory() { return dirRef(); }
+
+std::filesystem::path userDirectory() {
+  if (const char* d = std::getenv("ORCA_CACHE_DIR"); d && *d) return d;
+  if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x) return std::filesystem::path(x) / "orca";
+  if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".cache" / "orca";
+  return {};
+}
+
+std::optional<std::vector<uint8_t>> read(std::string_view kind, uint64_t key) {
+  if (directory().empty()) return std::nullopt;
+  const auto path = fileOf(kind, key);
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return std::nullopt;
+  Header h{};
+  std::vector<uint8_t> bytes;
+  bool good = static_cast<bool>(f.read(reinterpret_cast<char*>(&h), sizeof h)) &&
+              std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 && h.key == key && h.size < (1ull << 31);
+  if (good) {
+    bytes.resize(h.size);
+    good = static_cast<bool>(f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(h.size))) &&
+           f.peek() == std::char_traits<char>::eof() && checksum(bytes) == h.checksum;
+  }
+  if (good) return bytes;
+  f.close();
+  std::error_code ec;
+  std::filesystem::remove(path, ec);  // damaged: made again next time
+  return std::nullopt;
+}
+
+bool write(std::string_view kind, uint64_t key, std::span<const uint8_t> bytes) {
+  if (directory().empty()) return false;
+  static std::atomic<unsigned> serial{0};
+  const auto path = fileOf(kind, key);
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  auto temp = path;
+  temp += ".tmp" + std::to_string(serial++);
+  {
+    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
+    Header h{};
+    std::memcpy(h.magic, kMagic, sizeof kMagic);
+    h.key = key;
+    h.size = bytes.size();
+    h.checksum = checksum(bytes);
+    f.write(reinterpret_cast<const char*>(&h), sizeof h);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!f.flush()) {
+      f.close();
+      std::filesystem::remove(temp, ec);
+      return false;
+    }
+  }
+  std::filesystem::rename(temp, path, ec);
+  if (!ec) return true;
+  std::filesystem::remove(temp, ec);
+  return false;
+}
+
+bool Reader::take(void* p, size_t n) {
+  if (!ok || n > in.size() - at) return ok = false;
+  std::memcpy(p, in.data() + at, n);
+  at += n;
+  return true;
+}
+
+}  // namespace orca::DiskCache

@@ -1,0 +1,52 @@
+// A fighter's attacks: the normal attack and the skills launch their projectile templates from
+// the attack and skill points for the fighter's side and strength (skills cost mana); the
+// player's are read from the input. It also records the fighter's pet.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/ref.hpp"
+
+namespace orca {
+
+class AttackTrigger : public Component {
+ public:
+  Ref<GameObject> attackPoint;
+  Ref<GameObject> skillPoint;
+  Ref<GameObject> attackPrefab;
+  // Seconds before the next normal attack can leave.
+  float firstAttackDelay = 1.0f;
+  std::vector<Ref<GameObject>> skillPrefab;
+  std::vector<int> skillManaCost;
+  float skillDelay = 1.0f;
+  // Within this reach shots leave towards the nearest fighter of the other side (0: straight ahead).
+  float aimRange = 0.0f;
+  // The pet this fighter summoned (a summoning skill records it).
+  Ref<GameObject> pet;
+  // Read the player's input: the attack button, and a button or a key per skill.
+  bool useInput = false;
+  std::string attackButton = "Fire1";
+  std::vector<std::string> skillButtons{"Skill1", "Skill2"};
+  std::vector<std::string> skillKeys{"Q", "E"};
+
+  void update() override;
+
+  // Each returns false when it could not attack now (still recovering, no projectile, no mana).
+  bool Attack();
+  bool Skill(int index);
+  void UseAttack() { Attack(); }
+  void UseSkill(int index) { Skill(index); }
+  bool ready() const { return attackWait_ <= 0; }
+
+ private:
+  void readInput();
+  GameObject* launch(GameObject& prefab, const Ref<GameObject>& point);
+  float attackWait_ = 0;
+  float skillWait_ = 0;
+};
+
+void describe_AttackTrigger();
+
+}  // namespace orca

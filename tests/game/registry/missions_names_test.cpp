@@ -1,0 +1,39 @@
+// The mission, typed-text and fade classes, and the kits they stand on, are registered under
+// their exact names.
+#include <gtest/gtest.h>
+
+#include "app/engine_setup.hpp"
+#include "engine/reflect/type.hpp"
+#include "game/register_game.hpp"
+#include "orca_content_dir.hpp"
+
+namespace {
+
+const char* const kComponents[] = {
+    // Checkpoint missions, races, guidance.
+    "CheckPointSystem", "checkpointsScript", "CheckPointsTriggerd", "countdownrace", "lap_system", "lap_ui",
+    "race_triger_win_loose", "RaceDestination", "SimpleCheckpoint", "ObjectiveComplete", "ArrowPointer",
+    "EventCamera", "NavigateToTarget", "MovingLookingEvent", "PlayerActivateEvent", "TeleporterC", "meanPos",
+    // Typed text and fades.
+    "AnimateText", "typewriter", "fadein", "fadeout", "ImageFadder", "FadeInOut", "godzillafadein", "Fadercall",
+    // Kits: path mover, scripted events, vehicle enter/exit.
+    "PathMover", "EventActivator", "EventDialogue", "EventMoveLook", "EventWait", "EventVariable", "EventFreeze",
+    "VehicleEnterExit"};
+
+const char* const kTypes[] = {"CheckPoint", "ObjectiveTaskType", "TriggerType", "Trigger", "Dilouges",
+                            "SetActiveObjects", "RideState"};
+
+TEST(MissionNames, EveryMissionClassAndTypeIsDescribed) {
+  orca::Engine engine;
+  app::Options options;
+  options.headless = true;
+  options.dataDir = ":memory:";
+  options.contentDir = ORCA_CONTENT_DIR;
+  app::setupEngine(engine, options);
+  game::registerGame();
+  auto& registry = orca::TypeRegistry::get();
+  for (const char* name : kComponents) EXPECT_NE(registry.find(name), nullptr) << "component " << name;
+  for (const char* name : kTypes) EXPECT_NE(registry.findType(name), nullptr) << "type " << name;
+}
+
+}  // namespace

@@ -8,6 +8,7 @@ void describe_CanvasGroup();
 void describe_Dropdown();
 void describe_GUIStyle();
 void describe_Graphic();
+void describe_HoldButton();
 void describe_HorizontalLayoutGroup();
 void describe_Image();
 void describe_InputField();
@@ -34,6 +35,7 @@ void registerUi() {
   describe_Canvas();
   describe_CanvasGroup();
   describe_Dropdown();
+  describe_HoldButton();
   describe_HorizontalLayoutGroup();
   describe_Image();
   describe_InputField();

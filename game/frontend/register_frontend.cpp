@@ -5,6 +5,7 @@
 #include "game/frontend/EmailFactory.hpp"
 #include "game/frontend/ExitCanvas.hpp"
 #include "game/frontend/FullScreenOption.hpp"
+#include "game/frontend/LevelPictures.hpp"
 #include "game/frontend/Levelmanager2.hpp"
 #include "game/frontend/LoadingBarScript.hpp"
 #include "game/frontend/LoadingImageAnimation.hpp"
@@ -34,6 +35,7 @@ void register_frontend() {
   describe_EmailFactory();
   describe_ExitCanvas();
   describe_FullScreenOption();
+  describe_LevelPictures();
   describe_Levelmanager2();
   describe_LoadingBarScript();
   describe_LoadingImageAnimation();

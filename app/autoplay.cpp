@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/log.hpp"
+#include "engine/kits/combat/attack_trigger.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/ui/button.hpp"
@@ -122,8 +123,16 @@ void Autoplay::tap(orca::Engine& engine) {
 void Autoplay::swim(orca::Engine& engine) {
   look(engine);
   orca::GameObject* orca = seen_.player.get();
+  // While it tows a vehicle the orca gives up its tag; the game manager still knows it.
+  if (!orca && game::GameManager::Instance) orca = game::GameManager::Instance->player.get();
   orca::ScriptedInput* in = scripted(engine);
   if (!orca || !in) return;
+  // A combat level's fighter aims by itself: the bot only holds the attack.
+  if (orca->getComponent<orca::AttackTrigger>()) {
+    if (!attacking_) in->keyDown(orca::KeyCode::LeftControl);
+    attacking_ = true;
+    return;
+  }
   game::up* up = seen_.up.get();
   game::down* down = seen_.down.get();
   const orca::vec3 p = orca->transform().position(), f = orca->transform().forward();
@@ -182,7 +191,8 @@ void Autoplay::say(const std::string& line) {
 // What the bot steers by, gathered again only every so often: walking every object of the
 // scene each frame was most of a headless step.
 void Autoplay::look(orca::Engine& engine) {
-  const double every = seen_.exhausted ? kLookEvery / 10 : kLookEvery;
+  // Checkpoints hand over to the next one as they are reached: look again soon while one runs.
+  const double every = seen_.exhausted || seen_.checkpoint ? kLookEvery / 10 : kLookEvery;
   if (seen_.looked && engine.time.time - seen_.at < every) return;
   seen_ = {};
   seen_.looked = true;
@@ -190,6 +200,7 @@ void Autoplay::look(orca::Engine& engine) {
   engine.forEachObject([this](orca::GameObject& o) {  // one walk for everything it looks for
     if (!o.activeInHierarchy()) return;
     if (!seen_.player && o.compareTag("Player")) seen_.player = &o;
+    if (!seen_.checkpoint && o.compareTag("CP")) seen_.checkpoint = &o;
     for (auto& c : o.components()) {
       if (auto* f = dynamic_cast<game::fishhealth*>(c.get())) seen_.fish.emplace_back(f);
       else if (auto* b = dynamic_cast<game::destroyboat*>(c.get())) seen_.boats.emplace_back(b);
@@ -217,9 +228,12 @@ std::optional<orca::vec3> flee(const game::AutoplayHint& hint, orca::vec3 from) 
 
 }  // namespace
 
-// Where to swim next: the level's route when it has one, away from its danger, else the nearest
-// fish not yet eaten, boat or breakable.
+// Where to swim next: the live mission checkpoint or ring (tagged "CP") when there is one, the
+// level's route when it has one, away from its danger, else the nearest fish not yet eaten, boat
+// or breakable.
 std::optional<orca::vec3> Autoplay::target(orca::vec3 from) const {
+  if (orca::GameObject* checkpoint = seen_.checkpoint.get(); checkpoint && checkpoint->activeInHierarchy())
+    return checkpoint->transform().position();
   if (game::AutoplayHint* hint = seen_.hint.get()) {
     if (orca::GameObject* place = hint->next()) {
       orca::vec3 p = place->transform().position();

@@ -58,6 +58,7 @@ class Autoplay {
     bool exhausted = false;  // nothing it saw is left to chase
     double at = 0;
     orca::Ref<orca::GameObject> player;
+    orca::Ref<orca::GameObject> checkpoint;  // the live mission checkpoint (tagged "CP")
     orca::Ref<game::up> up;
     orca::Ref<game::down> down;
     std::vector<orca::Ref<game::fishhealth>> fish;
@@ -76,6 +77,7 @@ class Autoplay {
   double lastTap_ = -1;       // game time of the last tap of a level's own button
   bool playing_ = false;      // the start popup was answered
   bool reported_ = false;     // this visit's outcome was printed
+  bool attacking_ = false;    // the attack key is held (combat levels)
   int won_ = 0;
   int retries_ = 0;
   bool finished_ = false;

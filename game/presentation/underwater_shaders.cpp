@@ -71,6 +71,13 @@ vec2 projected(mat4 projector, vec3 world) {
   if (projector[3][3] == 0.0) return world.xz;
   return (projector * vec4(world, 1.0)).xy;
 }
+// The fog of the sea deepens with depth: what lies deep fades to a darker, bluer colour than
+// what swims near the surface (the surface is at height 0).
+vec4 seaFog(vec4 color, vec3 world) {
+  float deep = clamp(-world.y / 40.0, 0.0, 1.0);
+  vec3 fogColor = u_FogColor.rgb * mix(vec3(1.0), vec3(0.55, 0.7, 0.85), deep);
+  return vec4(mix(color.rgb, fogColor, fogAmount(length(world - u_CameraPos))), color.a);
+}
 )";
 
 const char* kCaustics = R"(
@@ -89,10 +96,10 @@ void main() {
   float a = texture(_CausticTex, p + vec2(t * 0.031, t * 0.017)).r;
   float b = texture(_CausticTex, p * 1.37 + vec2(-t * 0.023, t * 0.029)).r;
   // Caustics fade with depth below the surface and fall on faces turned up to it.
-  float depthFade = clamp(1.0 + v_WorldPos.y / 45.0, 0.25, 1.0);
+  float depthFade = clamp(1.0 + v_WorldPos.y / 80.0, 0.4, 1.0);
   float caustic = min(a, b) * _CausticStrength * clamp(n.y * 0.8 + 0.2, 0.0, 1.0) * depthFade;
   vec3 lit = albedo.rgb * (u_Ambient.rgb + u_LightColor.rgb * (diffuse + caustic) + localLights(v_WorldPos, n));
-  fragColor = applyFog(vec4(lit, albedo.a), length(v_WorldPos - u_CameraPos));
+  fragColor = seaFog(vec4(lit, albedo.a), v_WorldPos);
 }
 )";
 

@@ -9,6 +9,7 @@ void describe_Dropdown();
 void describe_GUIStyle();
 void describe_Graphic();
 void describe_HoldButton();
+void describe_HorizontalLayoutGroup();
 void describe_Image();
 void describe_InputField();
 void describe_KeyShortcut();
@@ -35,6 +36,7 @@ void registerUi() {
   describe_CanvasGroup();
   describe_Dropdown();
   describe_HoldButton();
+  describe_HorizontalLayoutGroup();
   describe_Image();
   describe_InputField();
   describe_KeyShortcut();

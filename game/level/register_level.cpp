@@ -1,12 +1,15 @@
 #include "game/level/register_level.hpp"
 
+#include "game/level/AutoplayHint.hpp"
 #include "game/level/ControlObjectives.hpp"
 #include "game/level/ControlsShift.hpp"
 #include "game/level/CutSceneType.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/HUD_PopupManager.hpp"
 #include "game/level/LastLevel.hpp"
+#include "game/level/LevelLook.hpp"
 #include "game/level/LevelManager.hpp"
+#include "game/level/LevelPicture.hpp"
 #include "game/level/LevelStartCutscene.hpp"
 #include "game/level/ObjectiveManager.hpp"
 #include "game/level/Objectives.hpp"
@@ -18,6 +21,7 @@
 #include "game/level/controlsoff.hpp"
 #include "game/level/help.hpp"
 #include "game/level/lvl.hpp"
+#include "game/level/taturialscript.hpp"
 #include "game/level/mobc.hpp"
 #include "game/level/offcontroll.hpp"
 #include "game/level/setoff.hpp"
@@ -32,12 +36,15 @@ void register_level() {
   describe_CutSceneType();
   describe_Objectives();
   describe_PlayerState();
+  describe_AutoplayHint();
   describe_ControlObjectives();
   describe_ControlsShift();
   describe_GameManager();
   describe_HUD_PopupManager();
   describe_LastLevel();
+  describe_LevelLook();
   describe_LevelManager();
+  describe_LevelPicture();
   describe_LevelStartCutscene();
   describe_ObjectiveManager();
   describe_ShowTip();
@@ -47,6 +54,7 @@ void register_level() {
   describe_controlsoff();
   describe_help();
   describe_lvl();
+  describe_taturialscript();
   describe_mobc();
   describe_offcontroll();
   describe_setoff();

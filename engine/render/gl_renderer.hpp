@@ -148,6 +148,9 @@ class GlRenderer {
   FrameUniforms frame_;
   FrameStats* stats_ = nullptr;
   int screenW_ = 1, screenH_ = 1;
+  // Stands for the window's framebuffer as the destination of a camera's last pass, so that
+  // pass draws straight to the screen instead of into a copy that is then copied there.
+  std::shared_ptr<RenderTexture> screenTarget_ = std::make_shared<RenderTexture>(1, 1, false);
   GLuint emptyVao_ = 0;
   GLuint dynVao_ = 0, dynVbo_ = 0, dynIbo_ = 0;
   GLuint boundProgram_ = 0;

@@ -222,6 +222,7 @@ GLuint GlRenderer::framebuffer(RenderTexture& rt) {
 }
 
 void GlRenderer::bindTarget(RenderTexture* rt) {
+  if (rt == screenTarget_.get()) rt = nullptr;
   if (rt) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer(*rt));
     glViewport(0, 0, rt->width(), rt->height());

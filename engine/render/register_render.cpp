@@ -1,6 +1,7 @@
 #include "engine/render/register_render.hpp"
 
 #include "engine/render/render_assets.hpp"
+#include "engine/render/texture_keeper.hpp"
 
 namespace orca {
 
@@ -25,6 +26,7 @@ void registerRender() {
   describe_SceneRenderSettings();
   describe_SunShafts();
   registerRenderAssets();
+  keepGeneratedTextures();
 }
 
 }  // namespace orca

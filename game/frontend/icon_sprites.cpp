@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/disk_cache.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/ui/sprite.hpp"
@@ -248,6 +249,24 @@ std::vector<uint8_t> drawIcon(const IconParams& p) {
   return px;
 }
 
+namespace {
+
+constexpr uint32_t kIconVersion = 1;  // raise when the drawing changes
+
+// The drawn pixels, from the cache folder when this icon was drawn before.
+std::vector<uint8_t> cachedIcon(const IconParams& p) {
+  orca::Fnv1a h;
+  h.value(kIconVersion), h.text(p.shape), h.value(p.size), h.value(p.color), h.value(p.hasBackground);
+  h.value(p.background), h.value(p.shadow);
+  const size_t bytes = static_cast<size_t>(p.size) * p.size * 4;
+  if (auto kept = orca::DiskCache::read("icon", h.h); kept && kept->size() == bytes) return std::move(*kept);
+  std::vector<uint8_t> px = drawIcon(p);
+  if (px.size() == bytes) orca::DiskCache::write("icon", h.h, px);
+  return px;
+}
+
+}  // namespace
+
 void registerIconSprites() {
   orca::Assets::registerGenerator("sprite", "icon", [](const orca::AssetSpec& s) -> std::shared_ptr<orca::Asset> {
     IconParams p;
@@ -267,7 +286,7 @@ void registerIconSprites() {
       s.error(std::to_string(p.size) + " is not an icon size (8..1024)", "size");
       return nullptr;
     }
-    auto tex = orca::Texture::fromPixels(p.size, p.size, drawIcon(p), s.name());
+    auto tex = orca::Texture::fromPixels(p.size, p.size, cachedIcon(p), s.name());
     if (!tex) return nullptr;
     auto sprite = orca::Sprite::create(tex);
     sprite->name = s.name();

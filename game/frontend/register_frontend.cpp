@@ -13,6 +13,7 @@
 #include "game/frontend/MainCamScene1.hpp"
 #include "game/frontend/MainCamScene2.hpp"
 #include "game/frontend/MenuButton.hpp"
+#include "game/frontend/PlayerManager.hpp"
 #include "game/frontend/PlayerSelection.hpp"
 #include "game/frontend/PopupButton.hpp"
 #include "game/frontend/SceneExit.hpp"
@@ -42,6 +43,7 @@ void register_frontend() {
   describe_MainCamScene1();
   describe_MainCamScene2();
   describe_MenuButton();
+  describe_PlayerManager();
   describe_PlayerSelection();
   describe_PopupButton();
   describe_SceneExit();

@@ -241,7 +241,7 @@ TEST_F(LineWaveTest, ACurrentCarriesThePlayerAlongOncePerStepAndNothingElse) {
   };
   orca::GameObject* player = body("Orca", "Player");
   orca::GameObject* stone = body("Stone", "Untagged");
-  stone->transform().setPosition({5, 0, 0.01f});
+  stone->transform().setPosition({5, 0, 1.2f});  // inside the current, clear of the orca
   seconds(1.0);
   const float moved = player->transform().position().x - 5;
   EXPECT_GT(moved, 1.5f);  // about 2 a second, not 2 for every collider touched

@@ -112,12 +112,21 @@ void Autoplay::level(orca::Engine& engine) {
 void Autoplay::tap(orca::Engine& engine) {
   look(engine);
   game::AutoplayHint* hint = seen_.hint.get();
-  if (!hint || !hint->tap || !playing_) return;
-  orca::Button& button = *hint->tap;
-  if (!button.gameObject().activeInHierarchy() || !button.isInteractable()) return;
-  if (engine.time.time - lastTap_ < hint->tapInterval) return;
-  lastTap_ = engine.time.time;
-  button.press();
+  if (!hint || !playing_) return;
+  auto usable = [](orca::Button* b) { return b && b->gameObject().activeInHierarchy() && b->isInteractable(); };
+  const double now = engine.time.time;
+  if (usable(hint->tap.get()) && now - lastTap_ >= hint->tapInterval) {
+    lastTap_ = now;
+    hint->tap->press();
+  }
+  // The buttons a scenario presses itself (an action button, a dialogue's skip) only in full play.
+  if (!options_.pressButtons || now - lastHintPress_ < 1.0) return;
+  for (auto& b : hint->press)
+    if (usable(b.get())) {
+      lastHintPress_ = now;
+      b->press();
+      return;
+    }
 }
 
 void Autoplay::swim(orca::Engine& engine) {
@@ -235,7 +244,7 @@ std::optional<orca::vec3> Autoplay::target(orca::vec3 from) const {
   if (orca::GameObject* checkpoint = seen_.checkpoint.get(); checkpoint && checkpoint->activeInHierarchy())
     return checkpoint->transform().position();
   if (game::AutoplayHint* hint = seen_.hint.get()) {
-    if (orca::GameObject* place = hint->next()) {
+    if (orca::GameObject* place = hint->next(from)) {
       orca::vec3 p = place->transform().position();
       if (hint->depth != 0) p.y = hint->depth;
       return p;

@@ -75,6 +75,7 @@ class Autoplay {
   double levelStart_ = 0;     // game time the current level's play began
   double lastPress_ = -1;     // real time of the last button press
   double lastTap_ = -1;       // game time of the last tap of a level's own button
+  double lastHintPress_ = -1; // game time of the last press of a button the level's hint names
   bool playing_ = false;      // the start popup was answered
   bool reported_ = false;     // this visit's outcome was printed
   bool attacking_ = false;    // the attack key is held (combat levels)

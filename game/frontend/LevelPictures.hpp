@@ -1,5 +1,6 @@
 // Gives the level list the levels' own pictures: as the list wakes, every level whose picture
-// was kept (taken the first time it was played) shows it instead of its drawn icon.
+// was kept (taken the first time it was played) shows it instead of its drawn icon. Only in a
+// window: headless runs keep the drawn icons.
 #pragma once
 #include "engine/core/engine.hpp"
 

@@ -4,9 +4,16 @@
 
 namespace game {
 
-orca::GameObject* AutoplayHint::next() const {
-  for (auto& place : route)
-    if (place && place->activeInHierarchy()) return place.get();
+orca::GameObject* AutoplayHint::next(orca::vec3 from) {
+  for (size_t i = passed_; i < route.size(); ++i) {
+    orca::GameObject* place = route[i].get();
+    if (!place || !place->activeInHierarchy()) continue;
+    if (passWithin > 0 && glm::distance(place->transform().position(), from) < passWithin) {
+      passed_ = i + 1;
+      continue;
+    }
+    return place;
+  }
   return nullptr;
 }
 
@@ -15,9 +22,11 @@ void describe_AutoplayHint() {
       .field<&AutoplayHint::route>("route")
       .field<&AutoplayHint::tap>("tap")
       .field<&AutoplayHint::tapInterval>("tapInterval")
+      .field<&AutoplayHint::press>("press")
       .field<&AutoplayHint::avoid>("avoid")
       .field<&AutoplayHint::avoidRadius>("avoidRadius")
-      .field<&AutoplayHint::depth>("depth");
+      .field<&AutoplayHint::depth>("depth")
+      .field<&AutoplayHint::passWithin>("passWithin");
 }
 
 }  // namespace game

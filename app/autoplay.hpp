@@ -4,11 +4,22 @@
 // level's popups. It prints one line per level outcome ("autoplay: level 1 complete ...").
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/ref.hpp"
 #include "engine/core/system.hpp"
+
+namespace game {
+class AutoplayHint;
+class destroyboat;
+class destruction;
+class down;
+class fishhealth;
+class up;
+}  // namespace game
 
 namespace app {
 
@@ -30,21 +41,43 @@ class Autoplay {
   void menu(orca::Engine& engine);
   void levelList(orca::Engine& engine);
   void level(orca::Engine& engine);
+  void tap(orca::Engine& engine);
   void swim(orca::Engine& engine);
   void endLevel(orca::Engine& engine, const char* outcome);
   void stop(orca::Engine& engine);
+  void say(const std::string& line);
+  void look(orca::Engine& engine);
+  std::optional<orca::vec3> target(orca::vec3 from) const;
   // Presses the button on the object at `path` in the active scene; false when it is not shown.
   bool press(orca::Engine& engine, const std::string& path);
   bool shown(orca::Engine& engine, const std::string& path) const;
 
+  // What the bot last saw of the level (gathered once a second, not every frame).
+  struct Seen {
+    bool looked = false;     // since the visit began
+    bool exhausted = false;  // nothing it saw is left to chase
+    double at = 0;
+    orca::Ref<orca::GameObject> player;
+    orca::Ref<orca::GameObject> checkpoint;  // the live mission checkpoint (tagged "CP")
+    orca::Ref<game::up> up;
+    orca::Ref<game::down> down;
+    std::vector<orca::Ref<game::fishhealth>> fish;
+    std::vector<orca::Ref<game::destroyboat>> boats;
+    std::vector<orca::Ref<game::destruction>> breakables;
+    orca::Ref<game::AutoplayHint> hint;  // the level's hints, when it gives any
+  };
+
   Options options_;
+  Seen seen_;
   std::string scene_;
   orca::Ref<orca::GameObject> visit_;  // an object of the scene being visited
   double sceneSince_ = 0;     // real time the current scene was entered
   double levelStart_ = 0;     // game time the current level's play began
   double lastPress_ = -1;     // real time of the last button press
+  double lastTap_ = -1;       // game time of the last tap of a level's own button
   bool playing_ = false;      // the start popup was answered
   bool reported_ = false;     // this visit's outcome was printed
+  bool attacking_ = false;    // the attack key is held (combat levels)
   int won_ = 0;
   int retries_ = 0;
   bool finished_ = false;

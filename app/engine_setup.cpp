@@ -113,6 +113,9 @@ void setupEngine(orca::Engine& engine, const Options& options) {
   // Texts use the font of the content being played (another content folder may bring its own).
   if (const std::string font = options.contentDir + "/fonts/DejaVuSans.ttf"; std::filesystem::exists(font))
     orca::Font::setDefaultFontPath(font);
+  else
+    orca::Log::notice("Fonts: the content at " + options.contentDir +
+                      " has no fonts/DejaVuSans.ttf; texts use the game's own font if it is there");
   // Services: the local test-advert provider (its card and banner drawn in window mode), the
   // daily rewards and the built-in screen-fader template, set from the settings.
   orca::registerServices();

@@ -7,11 +7,14 @@
 #include "app/autoplay.hpp"
 #include "app/check.hpp"
 #include "app/engine_setup.hpp"
+#include "app/input_recorder.hpp"
 #include "app/scenario.hpp"
+#include "app/soak.hpp"
 #include "app/unsaved_progress_notice.hpp"
 #include "app/window_loop.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
 #include "game/register_game.hpp"
 
 namespace app {
@@ -29,6 +32,9 @@ bool startGame(orca::Engine& engine, const Options& o) {
                  o.contentDir.c_str(), start.c_str());
     return false;
   }
+  // A recording starts from the progress saved before the scene loads, with a known seed.
+  const std::string saved = o.record ? InputRecorder::savedProgress() : "";
+  if (o.record) orca::Random::seed(InputRecorder::kSeed);
   if (!engine.loadSceneNow(start)) {
     std::fprintf(stderr, "orca: cannot start scene '%s'%s\n", start.c_str(), o.headless ? "; its errors:" : "");
     if (o.headless)  // window mode has echoed them already
@@ -36,14 +42,17 @@ bool startGame(orca::Engine& engine, const Options& o) {
         if (line.find(".yaml:") != std::string::npos) std::fprintf(stderr, "  %s\n", line.c_str());
     return false;
   }
+  if (engine.activeScene().roots().empty())
+    orca::Log::notice("orca: scene '" + start + "' has no objects, so there is nothing to show or play");
   // Progress that cannot be saved is said once a problem appears; on screen in window mode.
   engine.addSystem(std::make_unique<UnsavedProgressWatch>(engine, !o.headless));
-  if (o.autoplay) engine.addSystem(std::make_unique<AutoplaySystem>(Autoplay::Options{}));
+  if (o.autoplay) engine.addSystem(std::make_unique<AutoplaySystem>(Autoplay::Options{.levels = o.autoplayLevels}));
+  if (o.record) engine.addSystem(std::make_unique<InputRecorder>(engine, *o.record, start, saved));
   return true;
 }
 
 // A bot left to itself stops after this much game time even if it never finishes.
-constexpr double kAutoplayLimitSeconds = 30 * 60;
+constexpr double kAutoplayLimitSeconds = 60 * 60;
 
 int playHeadless(const Options& o) {
   const auto launched = std::chrono::steady_clock::now();
@@ -77,6 +86,7 @@ int run(const Options& o) {
     std::fprintf(stderr, "orca: --screenshot needs the renderer; leave out --headless\n");
     return 2;
   }
+  if (o.soakSeconds) return runSoak(o);
   if (o.headless) return playHeadless(o);
   return playWindow(o, [&o](orca::Engine& engine) { return startGame(engine, o); });
 }

@@ -20,7 +20,14 @@ options:
   --content DIR       the content folder (default: the source tree's content/)
   --screenshot FILE   render, then write the last frame to FILE (PNG)
   --autoplay          a simple bot plays the first levels
+  --autoplay-levels N how many levels the bot wins before it stops (default 3)
   --profile-startup   print the time from launch to the first frame
+  --soak SECONDS      with --headless: random input through every scene and level for
+                      SECONDS of wall time, checking for faults (exit 1 when one is found)
+  --soak-visit S      game seconds the soak spends in each scene or level (default 12)
+  --seed S            the soak's random seed (default 1)
+  --record FILE       write the input of the game as played to FILE, a scenario that
+                      `orca scenario FILE` replays to the same end
   --help              this text
 )";
 }
@@ -66,10 +73,33 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         return {};
       }
       o.frames = static_cast<long>(d);
+    } else if (a == "--autoplay-levels") {
+      if (!value(v)) return {};
+      if (!number(v, d) || !(d >= 1 && d <= 1000) || d != std::floor(d)) {
+        error = "--autoplay-levels needs a whole number from 1, not '" + v + "'";
+        return {};
+      }
+      o.autoplay = true;
+      o.autoplayLevels = static_cast<int>(d);
     } else if (a == "--seconds") {
       if (!value(v)) return {};
       if (!number(v, d) || !std::isfinite(d) || d < 0) { error = "--seconds needs a number, not '" + v + "'"; return {}; }
       o.seconds = d;
+    } else if (a == "--soak") {
+      if (!value(v)) return {};
+      if (!number(v, d) || !std::isfinite(d) || d <= 0 || d > 1e7) { error = "--soak needs seconds, not '" + v + "'"; return {}; }
+      o.soakSeconds = d;
+    } else if (a == "--soak-visit") {
+      if (!value(v)) return {};
+      if (!number(v, d) || !std::isfinite(d) || d <= 0 || d > 3600) { error = "--soak-visit needs seconds, not '" + v + "'"; return {}; }
+      o.soakVisitSeconds = d;
+    } else if (a == "--seed") {
+      if (!value(v)) return {};
+      if (!number(v, d) || d < 0 || d > 4294967295.0 || d != std::floor(d)) { error = "--seed needs a whole number, not '" + v + "'"; return {}; }
+      o.seed = static_cast<uint32_t>(d);
+    } else if (a == "--record") {
+      if (!value(v)) return {};
+      o.record = v;
     } else if (!a.empty() && a[0] == '-') {
       error = "unknown option " + a;
       return {};

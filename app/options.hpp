@@ -1,5 +1,6 @@
 // Command-line options of the orca executable.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +18,12 @@ struct Options {
   std::optional<std::string> screenshot;
   std::string contentDir;
   bool autoplay = false;
+  int autoplayLevels = 3;  // levels the bot wins before it stops
   bool profileStartup = false;
+  std::optional<double> soakSeconds;  // --soak: random play through every scene for this long
+  std::optional<double> soakVisitSeconds;  // --soak-visit: game seconds in each scene or level
+  uint32_t seed = 1;                  // --seed: the soak's random choices
+  std::optional<std::string> record;  // --record: the input of the game played, as a scenario
   bool help = false;
 };
 

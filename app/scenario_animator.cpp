@@ -40,7 +40,7 @@ void expectAnimator(ScenarioRun& run, const orca::Animator& animator, const std:
   } else if (auto* f = std::get_if<float>(&*found)) {
     auto want = value.asNumber();
     if (!want) return wrongValue("a number");
-    if (std::fabs(*want - *f) > tolerance)
+    if (!(std::fabs(*want - *f) <= tolerance))  // NaN fails
       run.fail(label + ": expected " + number(static_cast<float>(*want)) + ", found " + number(*f));
   }
 }

@@ -86,7 +86,7 @@ bool transformField(ScenarioRun& run, const DataNode& spec, const std::string& f
   for (int i = 0; i < 3; ++i) {
     double d = std::fabs(found[i] - want[i]);
     if (angles) d = std::fmod(d, 360.0), d = std::min(d, 360.0 - d);
-    if (d > tol) {
+    if (!(d <= tol)) {  // a NaN is never within the tolerance
       DataNode a = orca::writeValue(*orca::typeOf<orca::vec3>(), &want), b = orca::writeValue(*orca::typeOf<orca::vec3>(), &found);
       return run.fail("field " + spec.get("object")->scalar + " Transform." + field + ": expected " + flow(a) + ", found " + flow(b)), false;
     }
@@ -261,7 +261,7 @@ bool runExpect(ScenarioRun& run, const DataNode& arg) {
     } else if (e.key == "time_scale") {
       auto want = v.asNumber();
       float found = run.engine.time.timeScale;
-      if (!want || std::fabs(*want - found) > 1e-6)
+      if (!want || !(std::fabs(*want - found) <= 1e-6))  // NaN fails
         run.fail("expected time scale " + flow(v) + ", found " + orca::writeValue(*orca::typeOf<float>(), &found).scalar);
     } else {
       run.fail("unknown expectation '" + e.key + "'");

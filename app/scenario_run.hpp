@@ -43,8 +43,6 @@ bool runExpect(ScenarioRun& run, const orca::DataNode& arg);
 // `label` starts each failure ("field Orca Animator.state").
 void expectAnimator(ScenarioRun& run, const orca::Animator& animator, const std::string& label, const std::string& key,
                     const orca::DataNode& value, double tolerance);
-// The actions a step may name, for checking the file before it runs.
-bool isAction(const std::string& name);
 
 // A scalar as a call argument or saved value: int, float, bool or text.
 std::string scalarText(const orca::DataNode& v);

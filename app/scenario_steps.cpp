@@ -15,11 +15,6 @@ using orca::DataNode;
 
 constexpr long kMaxFrames = 2'000'000;  // a guard for seconds at a tiny time scale
 
-bool isAnyOf(const std::string& s, std::initializer_list<const char*> names) {
-  for (const char* n : names)
-    if (s == n) return true;
-  return false;
-}
 
 bool load(ScenarioRun& run, const DataNode& arg) {
   if (!arg.isScalar()) return run.fail("expected a scene name, found " + arg.describe()), false;
@@ -257,11 +252,6 @@ bool set(ScenarioRun& run, const DataNode& arg) {
 }
 
 }  // namespace
-
-bool isAction(const std::string& name) {
-  return isAnyOf(name, {"load", "prefs", "frames", "seconds", "key", "axis", "button", "click", "pointer", "touch", "drag",
-                        "call", "set", "expect", "autoplay"});
-}
 
 std::string scalarText(const DataNode& v) { return v.isScalar() ? v.scalar : v.describe(); }
 

@@ -52,7 +52,7 @@ orca::GameObject* build(orca::Engine& engine, const std::string& problem, float 
 orca::GameObject* tellUnsavedProgress(orca::Engine& engine, bool onScreen, float seconds) {
   const std::string& problem = orca::Prefs::problem();
   if (orca::Prefs::persistent() || problem.empty()) return nullptr;
-  orca::log("The player is told: " + problem);
+  orca::Log::notice("The player is told: " + problem);  // on stderr in headless runs too
   return onScreen ? build(engine, problem, seconds) : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/gl_driver_leaks.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/window.hpp"
@@ -51,6 +52,7 @@ int playWindow(const Options& o, const std::function<bool(orca::Engine&)>& start
     std::fprintf(stderr, "orca: %s\n", error.c_str());
     return 1;
   }
+  keepGlDriverLoaded();
   orca::Engine engine;
   engine.screen.width = window->drawableWidth();
   engine.screen.height = window->drawableHeight();
@@ -71,7 +73,9 @@ int playWindow(const Options& o, const std::function<bool(orca::Engine&)>& start
     if (o.seconds && engine.time.time >= *o.seconds) break;
     syncScreen(engine, *window, fullScreen);
     auto now = Clock::now();
-    float delta = o.screenshot ? kScreenshotDelta : std::chrono::duration<float>(now - last).count();
+    // Screenshots and recordings run at a fixed step, so what they show or replay is repeatable.
+    const bool fixed = o.screenshot || o.record;
+    float delta = fixed ? kScreenshotDelta : std::chrono::duration<float>(now - last).count();
     last = now;
     engine.step(delta);
     ++frame;

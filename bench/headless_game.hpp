@@ -6,6 +6,7 @@
 #include "app/engine_setup.hpp"
 #include "engine/core/engine.hpp"
 #include "game/register_game.hpp"
+#include "orca_content_dir.hpp"
 
 namespace bench {
 

@@ -4,8 +4,11 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
+
+#include "engine/core/disk_cache.hpp"
 
 namespace orca {
 namespace {
@@ -160,12 +163,23 @@ struct Render {
 
 uint32_t seedOf(const std::string& name) { return static_cast<uint32_t>(std::hash<std::string>{}(name)); }
 
-}  // namespace
+constexpr uint32_t kSynthVersion = 1;  // raise when the rendering changes
 
-AssetPtr<SoundClip> synthesize(const std::string& name, const SynthDesc& desc) {
-  check(name, desc);
-  size_t frames = static_cast<size_t>(std::llround(static_cast<double>(desc.length) * desc.rate));
-  frames = std::max<size_t>(frames, 1);
+uint64_t keyOf(const std::string& name, const SynthDesc& d) {
+  Fnv1a h;
+  h.value(kSynthVersion), h.text(name), h.value(d.length), h.value(d.rate), h.value(d.loop), h.value(d.volume);
+  for (const SynthLayer& l : d.layers) {
+    h.value(l.wave), h.value(l.notes.size());
+    for (auto& chord : l.notes) h.value(chord.size()), h.bytes(chord.data(), chord.size() * sizeof(float));
+    h.value(l.step), h.value(l.start), h.value(l.duration), h.value(l.slide), h.value(l.volume);
+    h.value(l.envelope.attack), h.value(l.envelope.decay), h.value(l.envelope.sustain), h.value(l.envelope.release);
+    h.value(l.vibratoHz), h.value(l.vibratoDepth), h.value(l.tremoloHz), h.value(l.tremoloDepth);
+    h.value(l.lowpassHz), h.value(l.detune);
+  }
+  return h.h;
+}
+
+std::vector<float> render(const std::string& name, const SynthDesc& desc, size_t frames) {
   std::vector<double> mix(frames, 0.0);
   Render r{desc, mix, frames};
   for (size_t i = 0; i < desc.layers.size(); ++i) r.layer(desc.layers[i], seedOf(name) + static_cast<uint32_t>(i) * 7919u);
@@ -174,6 +188,25 @@ AssetPtr<SoundClip> synthesize(const std::string& name, const SynthDesc& desc) {
   double gain = desc.volume > 0 && peak > 0 ? desc.volume / peak : 1.0;
   std::vector<float> out(frames);
   for (size_t i = 0; i < frames; ++i) out[i] = static_cast<float>(mix[i] * gain);
+  return out;
+}
+
+}  // namespace
+
+// Clips are rendered once and kept in the cache folder (the same samples come back).
+AssetPtr<SoundClip> synthesize(const std::string& name, const SynthDesc& desc) {
+  check(name, desc);
+  size_t frames = static_cast<size_t>(std::llround(static_cast<double>(desc.length) * desc.rate));
+  frames = std::max<size_t>(frames, 1);
+  const uint64_t key = keyOf(name, desc);
+  std::vector<float> out;
+  if (auto kept = DiskCache::read("sound", key); kept && kept->size() == frames * sizeof(float)) {
+    out.resize(frames);
+    std::memcpy(out.data(), kept->data(), kept->size());
+  } else {
+    out = render(name, desc, frames);
+    DiskCache::write("sound", key, {reinterpret_cast<const uint8_t*>(out.data()), out.size() * sizeof(float)});
+  }
   return SoundClip::fromFloat(name, out, 1, desc.rate);
 }
 

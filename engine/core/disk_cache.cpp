@@ -1,6 +1,9 @@
 #include "engine/core/disk_cache.hpp"
 
+#include <unistd.h>
+
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,16 +34,57 @@ std::filesystem::path& dirRef() {
   return d;
 }
 
+std::string buildId();
+
 std::filesystem::path fileOf(std::string_view kind, uint64_t key) {
   char name[32];
   std::snprintf(name, sizeof name, "%016llx.bin", static_cast<unsigned long long>(key));
-  return directory() / std::string(kind) / name;
+  return directory() / buildId() / std::string(kind) / name;
 }
 
+// Eight bytes a step (a byte at a time was a tenth of a warm start-up).
 uint64_t checksum(std::span<const uint8_t> b) {
-  Fnv1a h;
-  h.bytes(b.data(), b.size());
-  return h.h;
+  uint64_t h = 0x9e3779b97f4a7c15ull ^ b.size();
+  size_t i = 0;
+  for (; i + 8 <= b.size(); i += 8) {
+    uint64_t w;
+    std::memcpy(&w, b.data() + i, 8);
+    h = (h ^ w) * 0xff51afd7ed558ccdull;
+    h ^= h >> 29;
+  }
+  for (; i < b.size(); ++i) h = (h ^ b[i]) * 0x100000001b3ull;
+  return h;
+}
+
+// What the running program was built as (its size and time): files made by another build
+// of the game are not read, since its generators may draw differently.
+std::string buildId() {
+  static const std::string id = [] {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    Fnv1a h;
+    if (!ec) {
+      h.value(static_cast<uint64_t>(std::filesystem::file_size(exe, ec)));
+      h.value(std::filesystem::last_write_time(exe, ec).time_since_epoch().count());
+    }
+    char text[20];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h.h));
+    return std::string(text);
+  }();
+  return id;
+}
+
+// Folders of other builds not used for a month go (a newer build of the game replaced them).
+void pruneOldBuilds(const std::filesystem::path& dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (dir.empty() || !fs::is_directory(dir, ec)) return;
+  const auto now = fs::file_time_type::clock::now(), old = now - std::chrono::hours(24 * 30);
+  if (fs::is_directory(dir / buildId(), ec)) fs::last_write_time(dir / buildId(), now, ec);  // in use
+  for (auto& e : fs::directory_iterator(dir, ec)) {
+    if (e.path().filename() == buildId() || !e.is_directory(ec)) continue;
+    if (fs::last_write_time(e.path(), ec) < old && !ec) fs::remove_all(e.path(), ec);
+  }
 }
 
 }  // namespace
@@ -48,6 +92,7 @@ uint64_t checksum(std::span<const uint8_t> b) {
 void setDirectory(const std::filesystem::path& dir) {
   std::lock_guard g(lock());
   dirRef() = dir;
+  pruneOldBuilds(dir);
 }
 
 const std::filesystem::path& directory() { return dirRef(); }
@@ -87,7 +132,7 @@ bool write(std::string_view kind, uint64_t key, std::span<const uint8_t> bytes) 
   std::error_code ec;
   std::filesystem::create_directories(path.parent_path(), ec);
   auto temp = path;
-  temp += ".tmp" + std::to_string(serial++);
+  temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
   {
     std::ofstream f(temp, std::ios::binary | std::ios::trunc);
     Header h{};

@@ -45,6 +45,11 @@ void Log::write(std::string line) {
   }
 }
 
+void Log::notice(std::string line) {
+  if (!state().echo) std::fprintf(stderr, "%s\n", line.c_str());
+  write(std::move(line));
+}
+
 std::vector<std::string> Log::lines() { return {state().lines.begin(), state().lines.end()}; }
 
 uint64_t Log::mark() { return state().first + state().lines.size(); }

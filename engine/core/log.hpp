@@ -13,6 +13,10 @@ namespace orca {
 class Log {
  public:
   static void write(std::string line);
+  // A line the person running the game must see (progress not saved, a damaged file replaced):
+  // written like any other, and printed to stderr even when the log is not echoing (headless
+  // runs), so it shows exactly once either way.
+  static void notice(std::string line);
   // Lines kept in memory (the most recent ones; older lines drop off past the cap).
   static std::vector<std::string> lines();
   // Lines written since the given mark; `mark()` returns the current end.

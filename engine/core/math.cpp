@@ -42,6 +42,11 @@ vec3 eulerAngles(quat q) {
   return {wrap360(x * kRad2Deg), wrap360(y * kRad2Deg), wrap360(z * kRad2Deg)};
 }
 
+quat unitRotation(quat q) {
+  const float length = glm::length(q);
+  return std::abs(length - 1.0f) < 1e-6f ? q : q / length;
+}
+
 quat lookRotation(vec3 forward, vec3 up) {
   if (glm::dot(forward, forward) < 1e-12f) return quat{1, 0, 0, 0};
   vec3 f = glm::normalize(forward);

@@ -41,6 +41,9 @@ vec3 eulerAngles(quat q);
 
 // The rotation whose forward is `forward` and whose up is as close to `up` as possible.
 quat lookRotation(vec3 forward, vec3 up = kUp);
+// `q` made unit length; one already unit length (within 1e-6) is returned unchanged, to the bit,
+// so that a rotation written out and read back stays the same.
+quat unitRotation(quat q);
 
 quat slerp(quat a, quat b, float t);
 quat rotateTowards(quat from, quat to, float maxDegrees);

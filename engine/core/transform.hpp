@@ -25,7 +25,7 @@ class Transform {
   vec3 localScale() const { return scale_; }
   vec3 localEulerAngles() const { return math::eulerAngles(rot_); }
   void setLocalPosition(vec3 p) { pos_ = p; }
-  void setLocalRotation(quat r) { rot_ = glm::normalize(r); }
+  void setLocalRotation(quat r) { rot_ = math::unitRotation(r); }
   void setLocalScale(vec3 s) { scale_ = s; }
   void setLocalEulerAngles(vec3 e) { rot_ = math::euler(e); }
 

@@ -18,7 +18,10 @@ namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr int kFirstCapacity = 128;
-constexpr int kAvoidance = 2;  // which of the presets below agents use
+// Which of the avoidance presets below agents use: the finest while the crowd is small, coarser
+// ones as it grows, so that a step costs about the same per agent however many there are
+// (avoidance samples velocities against every neighbour, and a denser crowd has more).
+int avoidanceFor(size_t agents) { return agents <= 32 ? 2 : agents <= 96 ? 1 : 0; }
 
 NavSystem* g_current = nullptr;
 
@@ -35,7 +38,7 @@ vec3 halfExtents(const NavMeshAgent& a) {
 // The agent's base offset as a lift above the mesh (none for a bad number).
 vec3 lift(const NavMeshAgent& a) { return {0.0f, std::isfinite(a.baseOffset) ? a.baseOffset : 0.0f, 0.0f}; }
 
-dtCrowdAgentParams paramsOf(const NavMeshAgent& a, float maxSpeed) {
+dtCrowdAgentParams paramsOf(const NavMeshAgent& a, float maxSpeed, int avoidance) {
   dtCrowdAgentParams p{};
   p.radius = std::max(0.01f, a.radius);
   p.height = std::max(0.01f, a.height);
@@ -46,7 +49,7 @@ dtCrowdAgentParams paramsOf(const NavMeshAgent& a, float maxSpeed) {
   p.separationWeight = 2.0f;
   p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
                   DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-  p.obstacleAvoidanceType = kAvoidance;
+  p.obstacleAvoidanceType = static_cast<unsigned char>(avoidance);
   return p;
 }
 
@@ -247,15 +250,17 @@ bool NavSystem::place(NavMeshAgent& a, vec3 at) {
               ", " + std::to_string(at.z) + ")");
     return false;
   }
-  dtCrowdAgentParams params = paramsOf(a, a.isStopped ? 0.0f : a.speed);
+  const int avoidance = avoidanceFor(agents().size());
+  dtCrowdAgentParams params = paramsOf(a, a.isStopped ? 0.0f : a.speed, avoidance);
   int idx = crowd_->crowd->addAgent(&on.x, &params);
   if (idx < 0) {  // full: a crowd twice the size takes everyone again
     rebuildCrowd(crowd_->capacity * 2, crowd_->maxRadius);
     return a.slot_ >= 0;
   }
   a.slot_ = idx;
-  float pushed[5] = {params.maxSpeed, a.acceleration, a.radius, a.height, a.isStopped ? 1.0f : 0.0f};
-  std::copy(pushed, pushed + 5, a.pushed_);
+  float pushed[6] = {params.maxSpeed, a.acceleration, a.radius, a.height, a.isStopped ? 1.0f : 0.0f,
+                     static_cast<float>(avoidance)};
+  std::copy(pushed, pushed + 6, a.pushed_);
   a.written_ = on + lift(a);
   if (a.updatePosition) {
     a.transform().setPosition(a.written_);
@@ -278,15 +283,16 @@ void NavSystem::prepare(NavMeshAgent& a) {
     if (!warp(a, now - lift(a))) return;
   }
   float top = a.isStopped ? 0.0f : a.brake_ >= 0.0f ? std::min(a.speed, a.brake_) : a.speed;
-  float want[5] = {top, a.acceleration, a.radius, a.height, a.isStopped ? 1.0f : 0.0f};
-  if (std::equal(want, want + 5, a.pushed_)) return;
+  const int avoidance = avoidanceFor(agents().size());
+  float want[6] = {top, a.acceleration, a.radius, a.height, a.isStopped ? 1.0f : 0.0f, static_cast<float>(avoidance)};
+  if (std::equal(want, want + 6, a.pushed_)) return;
   if (a.radius > crowd_->maxRadius) {
     rebuildCrowd(crowd_->capacity, a.radius);
     return;
   }
-  dtCrowdAgentParams p = paramsOf(a, want[0]);
+  dtCrowdAgentParams p = paramsOf(a, want[0], avoidance);
   crowd_->crowd->updateAgentParameters(a.slot_, &p);
-  std::copy(want, want + 5, a.pushed_);
+  std::copy(want, want + 6, a.pushed_);
 }
 
 void NavSystem::finish(NavMeshAgent& a, float dt) {

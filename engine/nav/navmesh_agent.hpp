@@ -57,7 +57,7 @@ class NavMeshAgent : public Component {
   vec3 target_{0};              // its nearest point on the mesh
   vec3 written_{0};             // where the agent last put its object
   float brake_ = -1.0f;         // top speed that stops it at the stopping distance; -1: none
-  float pushed_[5] = {-1, -1, -1, -1, -1};  // speed, acceleration, radius, height, stopped
+  float pushed_[6] = {-1, -1, -1, -1, -1, -1};  // speed, acceleration, radius, height, stopped, avoidance
   mutable float remaining_ = 0.0f;
   mutable uint64_t remainingStamp_ = ~0ull;
   mutable std::vector<std::string> reported_;

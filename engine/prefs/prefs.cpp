@@ -168,8 +168,8 @@ bool openFile(const fs::path& file, bool retry) {
       if (!aside)
         return runUnsaved("the store " + file.string() + " cannot be read (" + error + ") nor moved aside (" +
                           moveError + "); progress will not be saved this time");
-      log("prefs: the store " + file.string() + " could not be read (" + error + "); moved it to " +
-          aside->string() + " and started a fresh store");
+      Log::notice("prefs: the store " + file.string() + " could not be read (" + error + "); moved it to " +
+                  aside->string() + " and started a fresh store");
       return openFile(file, false);
     }
     default: break;

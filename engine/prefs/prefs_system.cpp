@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/log.hpp"
 #include "engine/prefs/paths.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/prefs/settings.hpp"
@@ -34,7 +35,9 @@ PrefsSystem::PrefsSystem(const PrefsPaths& paths) {
   auto& settings = Settings::global();
   settings.load(std::filesystem::path(paths.contentDir) / "settings.toml",
                 config.empty() ? std::filesystem::path() : config / "settings.toml");
-  for (auto& e : settings.errors()) std::fprintf(stderr, "orca: settings: %s\n", e.text().c_str());
+  // Window mode echoes the log, which holds them already; headless runs print them here.
+  if (!Log::echoing())
+    for (auto& e : settings.errors()) std::fprintf(stderr, "orca: settings: %s\n", e.text().c_str());
 }
 
 PrefsSystem::~PrefsSystem() { Prefs::close(); }

@@ -17,19 +17,34 @@ namespace orca {
 void GlRenderer::runPasses(Camera& cam, std::shared_ptr<RenderTexture> src, RenderTexture* target,
                            const PixelRect& vp) {
   const int w = src->width(), h = src->height();
-  for (size_t i = 0; i < cam.gameObject().components().size(); ++i) {
-    auto* e = dynamic_cast<ImageEffect*>(cam.gameObject().components()[i].get());
-    if (!e || !e->isActiveAndEnabled()) continue;
-    auto dst = RenderTexture::getTemporary(w, h, false);
-    if (Engine::exists()) engine().call(e, "onRenderImage", [&] { e->onRenderImage(*src, *dst); });
-    else e->onRenderImage(*src, *dst);
+  std::vector<ImageEffect*> effects;
+  for (auto& c : cam.gameObject().components())
+    if (auto* e = dynamic_cast<ImageEffect*>(c.get()); e && e->isActiveAndEnabled()) effects.push_back(e);
+  // The last pass draws into the camera's own target (or the screen) when the camera's
+  // rectangle covers all of it, saving a full-screen copy per frame.
+  RenderTexture* finalTarget = target;
+  if (!finalTarget) {
+    if (screenTarget_->width() != screenW_ || screenTarget_->height() != screenH_)
+      screenTarget_ = std::make_shared<RenderTexture>(screenW_, screenH_, false);
+    finalTarget = screenTarget_.get();
+  }
+  const bool direct = finalTarget->width() == w && finalTarget->height() == h;
+  for (size_t i = 0; i < effects.size(); ++i) {
+    ImageEffect* e = effects[i];
+    const bool last = i + 1 == effects.size() && direct;
+    auto dst = last ? nullptr : RenderTexture::getTemporary(w, h, false);
+    RenderTexture& out = last ? *finalTarget : *dst;
+    if (Engine::exists()) engine().call(e, "onRenderImage", [&] { e->onRenderImage(*src, out); });
+    else e->onRenderImage(*src, out);
     ++stats_->passes;
     RenderTexture::releaseTemporary(src);
     src = std::move(dst);
   }
-  blit(src.get(), target, *blitMaterial_, vp);
-  glDisable(GL_SCISSOR_TEST);
-  RenderTexture::releaseTemporary(src);
+  if (src) {  // the picture fills only part of the target: copied into the camera's rectangle
+    blit(src.get(), target, *blitMaterial_, vp);
+    glDisable(GL_SCISSOR_TEST);
+    RenderTexture::releaseTemporary(src);
+  }
 }
 
 void GlRenderer::blit(const Texture* source, RenderTexture* target, Material& material) {

@@ -1,10 +1,12 @@
 #include "engine/render/register_render.hpp"
 
 #include "engine/render/render_assets.hpp"
+#include "engine/render/texture_keeper.hpp"
 
 namespace orca {
 
 void describe_Camera();
+void describe_ClothSheet();
 void describe_Light();
 void describe_LineRenderer();
 void describe_MeshFilter();
@@ -15,6 +17,7 @@ void describe_SunShafts();
 
 void registerRender() {
   describe_Camera();
+  describe_ClothSheet();
   describe_Light();
   describe_LineRenderer();
   describe_MeshFilter();
@@ -23,6 +26,7 @@ void registerRender() {
   describe_SceneRenderSettings();
   describe_SunShafts();
   registerRenderAssets();
+  keepGeneratedTextures();
 }
 
 }  // namespace orca

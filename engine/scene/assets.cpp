@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/core/disk_cache.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/file_util.hpp"
 
@@ -214,6 +215,7 @@ struct Registry {
   std::map<std::string, std::map<std::string, std::shared_ptr<Asset>, std::less<>>, std::less<>> assets;
   std::map<std::string, std::map<std::string, Definition, std::less<>>, std::less<>> defs;
   std::map<std::string, std::map<std::string, AssetGenerator, std::less<>>, std::less<>> generators;
+  std::map<std::string, Assets::Keeper, std::less<>> keepers;
 };
 
 std::shared_ptr<DataNode> emptyMap() {
@@ -236,7 +238,42 @@ auto* lookup2(M& m, std::string_view a, std::string_view b) {
   return j == i->second.end() ? nullptr : &j->second;
 }
 
+void hashData(Fnv1a& h, const DataNode& n) {
+  h.value(n.type), h.value(n.quoted), h.text(n.scalar);
+  h.value(n.items.size());
+  for (auto& i : n.items) hashData(h, i);
+  h.value(n.entries.size());
+  for (auto& e : n.entries) h.text(e.key), hashData(h, e.value);
+}
+
+uint64_t keyOf(std::string_view kind, std::string_view name, const Definition& d) {
+  Fnv1a h;
+  h.text(kind), h.text(name), h.text(d.generator);
+  if (d.params) hashData(h, *d.params);
+  return h.h;
+}
+
+std::shared_ptr<Asset> generateAfresh(std::string_view kind, std::string_view name, Definition& d, LoadErrors& errors);
+
+// A generated asset, read back from the cache folder when this definition was generated before.
 std::shared_ptr<Asset> generate(std::string_view kind, std::string_view name, Definition& d, LoadErrors& errors) {
+  // Only named generators draw from their parameters alone; the default ones read files.
+  auto keeper = reg().keepers.find(kind);
+  if (keeper == reg().keepers.end() || d.generator.empty()) return generateAfresh(kind, name, d, errors);
+  const uint64_t key = keyOf(kind, name, d);
+  const std::string folder = "asset-" + std::string(kind);
+  if (auto bytes = DiskCache::read(folder, key))
+    if (auto a = keeper->second.load(*bytes)) {
+      a->name = std::string(name);
+      return a;
+    }
+  auto a = generateAfresh(kind, name, d, errors);
+  if (a)
+    if (auto bytes = keeper->second.save(*a); !bytes.empty()) DiskCache::write(folder, key, bytes);
+  return a;
+}
+
+std::shared_ptr<Asset> generateAfresh(std::string_view kind, std::string_view name, Definition& d, LoadErrors& errors) {
   size_t before = errors.size();
   auto fail = [&](const std::string& message) {
     errors.push_back({d.file, d.line, d.column, std::string(kind) + " " + std::string(name), "", "", message});
@@ -302,6 +339,8 @@ std::vector<std::string> Assets::names(std::string_view kind) {
   std::sort(out.begin(), out.end());
   return out;
 }
+
+void Assets::keepGenerated(std::string kind, Keeper keeper) { reg().keepers[std::move(kind)] = std::move(keeper); }
 
 void Assets::registerGenerator(std::string kind, AssetGenerator fn) {
   reg().generators[std::move(kind)][""] = std::move(fn);

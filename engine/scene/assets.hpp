@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,15 @@ class Assets {
   static void registerGenerator(std::string kind, AssetGenerator fn);
   static void registerGenerator(std::string kind, std::string generator, AssetGenerator fn);
   static bool hasGenerator(std::string_view kind, std::string_view generator = {});
+  // How generated assets of a kind are kept in the cache folder (`DiskCache`) between runs:
+  // `save` lays one out as bytes (nothing: not kept), `load` makes it again from them (null:
+  // unusable). Keyed by the kind, generator, name and parameters, so a changed definition is
+  // generated afresh.
+  struct Keeper {
+    std::function<std::vector<uint8_t>(const Asset&)> save;
+    std::function<std::shared_ptr<Asset>(std::span<const uint8_t>)> load;
+  };
+  static void keepGenerated(std::string kind, Keeper keeper);
 
   // Reads the definitions of one asset file, or of every *.yaml in a folder. Problems with
   // the file's form are returned; parameters are checked when an asset is generated.

@@ -174,6 +174,22 @@ bool readFloats(const DataNode& v, float* out, const char* const* names) {
 
 const char* const kXyzw[] = {"x", "y", "z", "w"};
 
+// The first number of a list or map of numbers (vectors, rotations, colours) that a float
+// cannot hold; it would become infinity, and angles made from it NaN.
+const DataNode* tooBigForFloat(const DataNode& v) {
+  auto big = [](const DataNode& n) {
+    auto d = n.asNumber();
+    return d && std::fabs(*d) > std::numeric_limits<float>::max();
+  };
+  for (auto& i : v.items)
+    if (big(i)) return &i;
+  for (auto& e : v.entries)
+    if (big(e.value)) return &e.value;
+  return nullptr;
+}
+
+bool isFloatTuple(Kind k) { return k == Kind::Vec2 || k == Kind::Vec3 || k == Kind::Vec4 || k == Kind::Quat || k == Kind::Color; }
+
 std::string memberList(const TypeDesc& t) {
   std::string s;
   for (auto& [n, i] : t.members) s += (s.empty() ? "" : ", ") + n + " = " + std::to_string(i);
@@ -204,6 +220,8 @@ bool ValueReader::readValue(const TypeDesc& t, void* addr, const DataNode& v, co
 bool ValueReader::readAt(Component* owner, FieldPath& path, const TypeDesc& t, void* addr, const DataNode& v) {
   auto field = [&] { return fieldPathText(path); };  // made only for errors and references
   auto expected = [&](const std::string& what) { return fail(v, field(), "expected " + what + ", found " + v.describe()); };
+  if (isFloatTuple(t.kind))
+    if (const DataNode* big = tooBigForFloat(v)) return fail(*big, field(), "number " + big->scalar + " is out of range");
   switch (t.kind) {
     case Kind::Bool: {
       auto b = v.asBool();
@@ -254,7 +272,7 @@ bool ValueReader::readAt(Component* owner, FieldPath& path, const TypeDesc& t, v
       if (!readFloats<4>(v, f, kXyzw)) return expected("Euler angles [x, y, z] or a quaternion [x, y, z, w]");
       quat q{f[3], f[0], f[1], f[2]};
       if (glm::length(q) < 1e-6f) return fail(v, field(), "a rotation quaternion cannot be zero");
-      *static_cast<quat*>(addr) = glm::normalize(q);
+      *static_cast<quat*>(addr) = math::unitRotation(q);
       return true;
     }
     case Kind::Color:

@@ -22,8 +22,21 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix) {
          });
 }
 
-// The address as a log may show it: control characters replaced, long ones cut.
-std::string printable(std::string_view a) {
+// The address without a "user:password@" part after its scheme, which must not reach a log.
+std::string withoutUserInfo(std::string_view a) {
+  const size_t scheme = a.find("://");
+  if (scheme == std::string_view::npos) return std::string(a);
+  const size_t from = scheme + 3;
+  const size_t end = std::min(a.find_first_of("/?#", from), a.size());
+  const size_t at = a.substr(from, end - from).rfind('@');
+  if (at == std::string_view::npos) return std::string(a);
+  return std::string(a.substr(0, from)) + std::string(a.substr(from + at + 1));
+}
+
+// The address as a log may show it: no user information, control characters replaced, long
+// ones cut.
+std::string printable(std::string_view given) {
+  const std::string a = withoutUserInfo(given);
   std::string out(a.substr(0, 200));
   for (char& c : out)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/disk_cache.hpp"
 #include "engine/core/log.hpp"
 #include "orca_content_dir.hpp"
 
@@ -19,7 +20,8 @@ std::string& defaultPath() {
   return path;
 }
 
-// The characters baked into every atlas: printable ASCII, Latin-1, common punctuation.
+// The characters baked into every atlas: printable ASCII, Latin-1, common punctuation, and
+// Arabic letters with their joined presentation forms (right-to-left text arrives shaped).
 const std::vector<int>& bakedCodepoints() {
   static const std::vector<int> cps = [] {
     std::vector<int> v;
@@ -27,6 +29,8 @@ const std::vector<int>& bakedCodepoints() {
     for (int c = 160; c < 256; ++c) v.push_back(c);
     for (int c = 0x2010; c <= 0x2027; ++c) v.push_back(c);
     for (int c : {0x20AC, 0x2122, 0x2190, 0x2191, 0x2192, 0x2193, 0xFFFD}) v.push_back(c);
+    for (int c = 0x060C; c <= 0x064A; ++c) v.push_back(c);
+    for (int c = 0xFE70; c <= 0xFEFC; ++c) v.push_back(c);
     return v;
   }();
   return cps;
@@ -36,9 +40,53 @@ const std::vector<int>& bakedCodepoints() {
 
 struct Font::Impl {
   std::vector<uint8_t> ttf;
+  uint64_t ttfHash = 0;
   stbtt_fontinfo info{};
   bool ok = false;
 };
+
+namespace {
+
+constexpr uint32_t kAtlasVersion = 1;  // raise when the packing or the baked set changes
+constexpr size_t kMaxAtlasSide = 4096;
+
+uint64_t atlasKey(uint64_t ttfHash, int pixelSize) {
+  Fnv1a h;
+  h.value(kAtlasVersion), h.value(ttfHash), h.value(pixelSize), h.value(bakedCodepoints().size());
+  return h.h;
+}
+
+}  // namespace
+
+// An atlas packed before, from the cache folder.
+bool Font::loadAtlas(FontAtlas& a, uint64_t key) {
+  auto bytes = DiskCache::read("font", key);
+  if (!bytes) return false;
+  DiskCache::Reader r{*bytes};
+  a.ascent = r.value<float>(), a.descent = r.value<float>(), a.lineGap = r.value<float>();
+  a.width = r.value<int>(), a.height = r.value<int>();
+  a.alpha = r.array<uint8_t>(kMaxAtlasSide * kMaxAtlasSide);
+  auto cps = r.array<uint32_t>(bakedCodepoints().size());
+  auto glyphs = r.array<Glyph>(bakedCodepoints().size());
+  a.missing_ = r.value<Glyph>();
+  const bool fits = a.width > 0 && a.height > 0 && a.alpha.size() == static_cast<size_t>(a.width) * a.height;
+  if (!r.done() || !fits || cps.size() != glyphs.size()) return false;
+  for (size_t i = 0; i < cps.size(); ++i) a.glyphs_[cps[i]] = glyphs[i];
+  return true;
+}
+
+void Font::saveAtlas(const FontAtlas& a, uint64_t key) {
+  DiskCache::Writer w;
+  w.value(a.ascent), w.value(a.descent), w.value(a.lineGap), w.value(a.width), w.value(a.height);
+  w.array(std::span<const uint8_t>(a.alpha));
+  std::vector<uint32_t> cps;
+  std::vector<Glyph> glyphs;
+  for (auto& [cp, g] : a.glyphs_) cps.push_back(cp), glyphs.push_back(g);
+  w.array(std::span<const uint32_t>(cps));
+  w.array(std::span<const Glyph>(glyphs));
+  w.value(a.missing_);
+  DiskCache::write("font", key, w.out);
+}
 
 Font::~Font() = default;
 
@@ -54,6 +102,9 @@ std::shared_ptr<Font> Font::fromMemory(std::vector<uint8_t> ttf, std::string nam
     return nullptr;
   }
   f->impl_->ok = true;
+  Fnv1a h;
+  h.bytes(d.data(), d.size());
+  f->impl_->ttfHash = h.h;
   return f;
 }
 
@@ -78,7 +129,7 @@ std::shared_ptr<Font> Font::defaultFont() {
     std::string error;
     auto f = fromFile(defaultPath(), error);
     if (f) return f;
-    log("Default font: " + error + "; texts will not show");
+    Log::notice("Default font: " + error + "; texts will not show");
     f = std::make_shared<Font>();
     f->name = "missing";
     f->impl_ = std::make_unique<Impl>();
@@ -95,7 +146,10 @@ const FontAtlas& Font::atlas(int pixelSize) const {
   auto a = std::make_unique<FontAtlas>();
   a->pixelSize = pixelSize;
   a->id = nextId++;
-  if (impl_ && impl_->ok) {
+  const uint64_t key = impl_ && impl_->ok ? atlasKey(impl_->ttfHash, pixelSize) : 0;
+  if (key && loadAtlas(*a, key)) {
+    // packed in an earlier run
+  } else if (impl_ && impl_->ok) {
     const stbtt_fontinfo& info = impl_->info;
     float scale = stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(pixelSize));
     int asc = 0, desc = 0, gap = 0;
@@ -128,6 +182,7 @@ const FontAtlas& Font::atlas(int pixelSize) const {
       if (present) a->glyphs_[static_cast<uint32_t>(cps[i])] = g;
       if (cps[i] == '?') a->missing_ = g;
     }
+    saveAtlas(*a, key);
   } else {
     a->width = a->height = 1;
     a->alpha.assign(1, 0);

@@ -1,5 +1,6 @@
 // A TrueType font, baked with stb_truetype into glyph atlases, one per pixel size in use.
 // Atlases hold alpha values; the drawing side turns them into textures when it first needs them.
+// A packed atlas is kept in the cache folder (`DiskCache`), keyed by the font file and size.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -58,6 +59,8 @@ class Font : public Asset {
 
  private:
   struct Impl;
+  static bool loadAtlas(FontAtlas& a, uint64_t key);
+  static void saveAtlas(const FontAtlas& a, uint64_t key);
   std::unique_ptr<Impl> impl_;
   mutable std::map<int, std::unique_ptr<FontAtlas>> atlases_;
 };

@@ -13,6 +13,7 @@ void UnderwaterPostEffects::onEnable() {
   orca::GameObject& camObject = cam->gameObject();
   SunShafts = camObject.addComponent<orca::SunShafts>();
   SunShafts->sunShaftIntensity = ShuftsIntensity;
+  SunShafts->resolution = orca::SunShaftsResolution::Low;  // blurred anyway: a quarter of the pixels to fill
 
   orca::GameObject* target = orca::engine().createObject("SunShaftTarget", &camObject.transform());
   target->transform().setLocalPosition(SunShaftTargetPosition);

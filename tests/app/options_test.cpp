@@ -24,6 +24,9 @@ TEST(Options, FramesAndSecondsTakeOnlySensibleNumbers) {
       {{"--frames", "600"}, true},   {{"--frames", "2.7"}, false}, {{"--frames", "nan"}, false},
       {{"--frames", "1e30"}, false}, {{"--frames", "-1"}, false},  {{"--seconds", "2.5"}, true},
       {{"--seconds", "nan"}, false}, {{"--seconds", "inf"}, false}, {{"--seconds", "-3"}, false},
+      {{"--soak", "600"}, true},     {{"--soak", "0"}, false},     {{"--soak", "nan"}, false},
+      {{"--soak-visit", "3"}, true}, {{"--soak-visit", "-1"}, false}, {{"--seed", "42"}, true},
+      {{"--seed", "4294967296"}, false}, {{"--seed", "1.5"}, false}, {{"--seed", "-2"}, false},
   };
   for (const Case& c : cases) {
     std::string error;

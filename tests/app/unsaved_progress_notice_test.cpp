@@ -103,3 +103,14 @@ TEST_F(Notice, AProblemThatAppearsDuringPlayIsToldOnceAtTheEndOfItsFrame) {
   frames(3);
   EXPECT_FALSE(Log::contains("The player is told", mark)) << "told once";
 }
+
+// Headless runs echo no log, yet whoever runs them hears that nothing is being saved.
+TEST_F(Notice, WithoutAScreenTheProblemIsPrintedToo) {
+  open(Store::Unsaved);
+  Log::setEcho(false);
+  ::testing::internal::CaptureStderr();
+  app::tellUnsavedProgress(engine, false);
+  const std::string printed = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(printed.rfind("The player is told: progress will not be saved this time: the data directory", 0), 0u)
+      << printed;
+}

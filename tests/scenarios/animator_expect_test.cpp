@@ -1,21 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <filesystem>
 #include <unistd.h>
 #include <string>
 
 #include "app/scenario.hpp"
 #include "engine/anim/animator.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/reflect/describe.hpp"
 
 using namespace orca;
 
 namespace {
 
-// Sends the trigger that takes the diver from floating to diving.
+// Sends the trigger that takes the diver from floating to diving; Spoil makes the orca's
+// position, its Speed and the time scale NaN.
 struct Coach : Component {
   void Dive() { gameObject().getComponent<Animator>()->setTrigger("Dive"); }
+  void Spoil() {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    transform().setPosition({nan, nan, nan});
+    gameObject().getComponent<Animator>()->setFloat("Speed", nan);
+    engine().time.timeScale = nan;
+  }
 };
 
 void write(const std::string& path, const char* text) {
@@ -66,7 +75,7 @@ struct AnimatorExpect : ::testing::Test {
 )");
     settings.contentDir = dir;
     settings.prepare = [](Engine&) {
-      if (!TypeRegistry::get().find("Coach")) describe<Coach>("Coach").op("Dive", &Coach::Dive);
+      if (!TypeRegistry::get().find("Coach")) describe<Coach>("Coach").op("Dive", &Coach::Dive).op("Spoil", &Coach::Spoil);
     };
   }
   static app::ScenarioSettings settings;
@@ -142,4 +151,17 @@ TEST_F(AnimatorExpect, AnAnimatorWithoutAControllerHasNothingToRead) {
   auto r = run("  - expect: {field: {object: Empty, component: Animator, field: state, value: Float}}\n");
   EXPECT_FALSE(r.passed);
   EXPECT_NE(all(r).find("field Empty Animator.state: Animator on 'Empty' has no controller"), std::string::npos) << all(r);
+}
+
+TEST_F(AnimatorExpect, ANaNNeverMeetsANumber) {
+  const char* expectations[] = {
+      "{field: {object: Orca, component: Transform, field: position, value: [0, 0, 0], tolerance: 1}}",
+      "{field: {object: Orca, component: Animator, field: parameters.Speed, value: 0.5, tolerance: 1}}",
+      "{time_scale: 1}",
+  };
+  for (const char* e : expectations) {
+    auto r = run(std::string("  - call: {object: Orca, component: Coach, operation: Spoil}\n  - expect: ") + e + "\n");
+    EXPECT_FALSE(r.passed) << e;
+    EXPECT_EQ(r.failedStep, 3) << e << "\n" << all(r);
+  }
 }

@@ -75,7 +75,10 @@ TEST_F(PrefsFaults, ABrokenFileIsMovedAsideAndAFreshStoreTakesOver) {
     std::string before = fs::is_regular_file(file) ? readBytes(file) : "";
     mark = Log::mark();
 
+    ::testing::internal::CaptureStderr();  // headless: no log echo, the line is printed all the same
     EXPECT_TRUE(Prefs::open(dir.path()));
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(printed.find(file.string() + " could not be read"), std::string::npos) << printed;
     EXPECT_TRUE(Prefs::persistent());
     EXPECT_TRUE(Prefs::keys().empty());
     auto lines = Log::since(mark);

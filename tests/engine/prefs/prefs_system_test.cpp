@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/core/log.hpp"
 #include "engine/prefs/paths.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/prefs/prefs_system.hpp"
@@ -70,4 +71,23 @@ TEST(PrefsSystemSetup, OpensTheStoreAndTheSettingsAndClosesWithTheEngine) {
   ASSERT_TRUE(Prefs::open(dir.path() / "data"));
   EXPECT_EQ(Prefs::getInt("openlevel"), 3);
   Prefs::close();
+}
+
+// A problem in the user's settings shows once on the terminal, whether the log is echoed there
+// (window mode) or not (headless).
+TEST(PrefsSystemSetup, ASettingsProblemIsPrintedOnceInEitherMode) {
+  for (bool echo : {true, false}) {
+    SCOPED_TRACE(echo ? "window" : "headless");
+    ScratchDir dir;
+    writeBytes(dir.path() / "settings.toml", "[smtp]\nport = \"many\"\n");
+    Log::setEcho(echo);
+    ::testing::internal::CaptureStderr();
+    { PrefsSystem system({":memory:", ORCA_CONTENT_DIR, dir.path().string()}); }
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    Log::setEcho(false);
+    size_t count = 0;
+    for (size_t at = printed.find("smtp.port"); at != std::string::npos; at = printed.find("smtp.port", at + 1)) ++count;
+    EXPECT_EQ(count, 1u) << printed;
+    Prefs::close();
+  }
 }

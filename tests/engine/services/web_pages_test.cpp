@@ -60,6 +60,27 @@ TEST_F(WebPagesTest, OnlyHttpAndHttpsAddressesWithAHostReachTheOpener) {
   EXPECT_TRUE(Log::contains("Web page not opened (only http and https addresses are opened): javascript:alert(1)", mark));
 }
 
+// A refused address is logged without the user name and password it may carry.
+TEST_F(WebPagesTest, ARefusedAddressIsLoggedWithoutItsUserInformation) {
+  struct Case {
+    const char* address;
+    const char* logged;
+  } cases[] = {
+      {"ftp://me:secret@files.example.org/a", "ftp://files.example.org/a"},
+      {"https://me:secret@/path", "https:///path"},
+      {"https://me:secret@example.org/a b", "https://example.org/a b"},
+      {"ftp://a@b:secret@host?x=@y", "ftp://host?x=@y"},
+  };
+  for (auto& c : cases) {
+    const uint64_t at = Log::mark();
+    EXPECT_FALSE(WebPages::open(c.address));
+    auto lines = Log::since(at);
+    ASSERT_EQ(lines.size(), 1u) << c.address;
+    EXPECT_EQ(lines[0].find("secret"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(std::string("): ") + c.logged), std::string::npos) << lines[0];
+  }
+}
+
 namespace {
 
 // A stand-in browser that writes down the arguments it was given, one a line.

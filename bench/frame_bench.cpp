@@ -1,0 +1,88 @@
+// One drawn frame of an orca level on software GL (SDL's offscreen driver, Mesa llvmpipe) at
+// 1280 × 720, with the underwater passes: the whole frame (update and drawing, the GL queue
+// drained), and the update alone on the CPU. Levels 1 (the reef), 6 (the kelp forest) and 12
+// (the canyon, the busiest); at the start popup (time stopped) and in play.
+// Goals: under 16 ms a frame, the update under 2 ms.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <memory>
+
+#include "app/engine_setup.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/input/virtual_input.hpp"
+#include "engine/prefs/prefs.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/image_effect.hpp"
+#include "engine/render/window.hpp"
+#include "engine/scene/templates.hpp"
+#include "game/level/GameManager.hpp"
+#include "game/level/prefs_keys.hpp"
+#include "game/register_game.hpp"
+#include "orca_content_dir.hpp"
+
+namespace {
+
+struct Level {
+  std::unique_ptr<orca::Window> window;
+  std::unique_ptr<orca::Engine> engine;
+
+  bool open(benchmark::State& state, int level, bool playing) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::string error;
+    orca::WindowOptions wo;
+    wo.hidden = true;
+    wo.vsync = false;
+    window = orca::Window::open(wo, error);
+    if (!window) return state.SkipWithError(("no GL context: " + error).c_str()), false;
+    engine = std::make_unique<orca::Engine>();
+    engine->screen.width = window->drawableWidth();
+    engine->screen.height = window->drawableHeight();
+    app::Options o;
+    o.contentDir = ORCA_CONTENT_DIR;
+    o.dataDir = ":memory:";
+    app::setupEngine(*engine, o);
+    game::registerGame();
+    orca::Prefs::setInt(game::keys::kKey, level);
+    orca::Prefs::setInt(game::keys::kOpenLevel, level);
+    if (!engine->loadSceneNow("3")) return state.SkipWithError("the gameplay scene did not load"), false;
+    for (int i = 0; i < 20; ++i) engine->step(1.0f / 60.0f);
+    if (playing && game::GameManager::Instance) game::GameManager::Instance->StartOK();
+    orca::VirtualInput::registerAxis("Vertical");
+    orca::VirtualInput::setAxis("Vertical", playing ? 0.6f : 0.0f);
+    for (int i = 0; i < 10; ++i) engine->step(1.0f / 60.0f);
+    glFinish();
+    return true;
+  }
+  ~Level() {
+    engine.reset();
+    orca::Templates::clear();
+  }
+};
+
+// The same frames with the camera's full-screen passes switched off: what the passes cost.
+void withoutPasses(orca::Engine& engine) {
+  if (orca::Camera* cam = orca::Camera::main())
+    for (auto& c : cam->gameObject().components())
+      if (auto* e = dynamic_cast<orca::ImageEffect*>(c.get())) e->setEnabled(false);
+}
+
+void BM_LevelFrame(benchmark::State& state) {
+  Level l;
+  if (!l.open(state, static_cast<int>(state.range(0)), state.range(1) != 0)) return;
+  for (auto _ : state) {
+    if (state.range(2) == 0) withoutPasses(*l.engine);
+    l.engine->step(1.0f / 60.0f);
+    glFinish();
+  }
+}
+BENCHMARK(BM_LevelFrame)
+    ->ArgNames({"level", "playing", "passes"})
+    ->Args({1, 0, 1})->Args({1, 1, 1})->Args({6, 1, 1})->Args({12, 0, 1})->Args({12, 1, 1})
+    ->Args({1, 1, 0})->Args({12, 1, 0})
+    ->Unit(benchmark::kMillisecond)->Iterations(120);
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "game/presentation/register_presentation.hpp"
 
 #include "game/presentation/CameraRaycast.hpp"
+#include "game/presentation/CurrentPush.hpp"
 #include "game/presentation/EWaterType.hpp"
 #include "game/presentation/LineWave.hpp"
 #include "game/presentation/LineWaveCollider.hpp"
@@ -30,6 +31,7 @@ void register_presentation() {
   describe_WaveColliders();
   describe_matrixName();
   describe_CameraRaycast();
+  describe_CurrentPush();
   describe_LineWave();
   describe_LineWaveCollider();
   describe_MoveCameraToCharacter();

@@ -12,8 +12,6 @@ class LevelManager;
 class GarageDoorController : public orca::Component {
  public:
   orca::Ref<orca::GameObject> GarageDoor;
-  orca::Ref<orca::Animator> anim;
-  orca::Ref<game::LevelManager> LM;
 
   void start() override;
   void onTriggerEnter(orca::Collider& other) override;
@@ -22,6 +20,8 @@ class GarageDoorController : public orca::Component {
 
  private:
   bool qualifies(orca::Collider& other);
+  orca::Ref<orca::Animator> anim;
+  orca::Ref<game::LevelManager> LM;
 };
 
 void describe_GarageDoorController();

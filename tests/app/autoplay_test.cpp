@@ -13,7 +13,7 @@ using app::testing::ShippedGame;
 // With every level of the list won there is nothing left to press: the bot says so and stops
 // instead of idling until the time cap.
 TEST_F(ShippedGame, AutoplayStopsAndSaysSoWhenEveryLevelIsWon) {
-  Prefs::setInt("openlevel", 13);
+  Prefs::setInt("openlevel", 21);
   ASSERT_TRUE(engine->loadSceneNow("levelselecion"));
   app::Autoplay::Options options;
   options.print = false;
@@ -25,6 +25,6 @@ TEST_F(ShippedGame, AutoplayStopsAndSaysSoWhenEveryLevelIsWon) {
   EXPECT_TRUE(bot.finished());
   EXPECT_TRUE(engine->quitRequested());
   ASSERT_EQ(bot.outcomes().size(), 1u);
-  EXPECT_EQ(bot.outcomes()[0], "autoplay: level 13 is not on the level list (every level there is won); stopping");
+  EXPECT_EQ(bot.outcomes()[0], "autoplay: level 21 is not on the level list (every level there is won); stopping");
   EXPECT_EQ(engine->activeScene().name(), "levelselecion");
 }

@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/virtual_input.hpp"
+#include "engine/kits/car/vehicle_enter_exit.hpp"
 #include "engine/reflect/describe.hpp"
 
 namespace orca {
@@ -52,6 +53,8 @@ void CarController::fixedUpdate() {
 }
 
 void CarController::readInput() {
+  // A car one gets into is driven while someone sits in it.
+  if (auto* seat = gameObject().getComponent<VehicleEnterExit>()) driven = seat->PlayerCurrentState == RideState::onRide;
   if (!driven) {
     throttle = steer = 0;
     return;

@@ -2,7 +2,7 @@
 // keyboard, the pad and the on-screen controls, with the steering source the player chose
 // (buttons, tilt or the steering wheel). The wheel objects carry the wheel meshes; their places
 // under the car at start are the suspension points. Only a driven car takes input; a car
-// nobody drives holds its brakes.
+// nobody drives holds its brakes. A car with a VehicleEnterExit is driven while it is ridden.
 #pragma once
 #include <vector>
 
@@ -31,7 +31,7 @@ class CarController : public Component {
   float brakeForce = 60.0f;       // per wheel at full brake
   float maxSteerAngle = 30.0f;    // degrees
   float maxSpeed = 20.0f;         // metres per second; no engine force above it
-  bool driven = false;            // the player sits at the wheel (the enter/exit sets it)
+  bool driven = false;            // the player sits at the wheel (follows the car's enter/exit)
   bool useTilt = false;
   bool useWheel = false;
   float throttle = 0;             // -1..1, read-only: this step's input

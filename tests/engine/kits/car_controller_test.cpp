@@ -2,6 +2,7 @@
 
 #include "engine/input/virtual_input.hpp"
 #include "engine/kits/car/CarController.hpp"
+#include "engine/kits/car/vehicle_enter_exit.hpp"
 #include "engine/kits/register_kits.hpp"
 #include "tests/engine/physics/physics_fixture.hpp"
 
@@ -90,6 +91,23 @@ TEST_F(CarTest, ADisabledBodyTakesTheVehicleAlongAndBringsItBack) {
   VirtualInput::pressKey(KeyCode::W);
   steps(100);
   EXPECT_GT(at().z, 2.0f);
+}
+
+TEST_F(CarTest, ACarOneGetsIntoIsDrivenOnlyWhileRidden) {
+  auto* seat = car->gameObject().addComponent<VehicleEnterExit>();
+  GameObject* driver = make("Driver");
+  controller->SetDriven(true);  // the enter/exit decides, not this
+  VirtualInput::pressKey(KeyCode::W);
+  steps(60);
+  EXPECT_FALSE(controller->driven);
+  EXPECT_NEAR(at().z, 0.0f, 0.05f);
+  seat->SitIn(*driver);
+  steps(60);
+  EXPECT_TRUE(controller->driven);
+  EXPECT_GT(at().z, 0.5f);
+  seat->GetOut();
+  steps(1);
+  EXPECT_FALSE(controller->driven);
 }
 
 }  // namespace

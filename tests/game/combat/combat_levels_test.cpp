@@ -4,6 +4,7 @@
 #include "engine/kits/combat/bullet_status.hpp"
 #include "engine/kits/combat/friend_ai.hpp"
 #include "engine/scene/templates.hpp"
+#include "game/combat/DamageAreaC.hpp"
 #include "game/combat/DelayBulletMove.hpp"
 #include "game/combat/GlobalConditionC.hpp"
 #include "game/combat/HealthBarC.hpp"
@@ -201,6 +202,25 @@ TEST_F(CombatLevelTest, ADelayedShotHitByAWallWhileWaitingIsRemovedWithoutMoving
   Ref<GameObject> alive = shot;
   steps(1);  // the first physics step meets the wall, long before the second of waiting is over
   EXPECT_FALSE(alive);
+}
+
+TEST_F(CombatLevelTest, ADamageAreaHitsThePlayerOncePerEntry) {
+  gameManager();
+  volume<game::DamageAreaC>("Oil", {0, 0, 0}, vec3(2))->damage = 50;
+  GameObject* ally = mover("Pet", "Ally", {0, 0, 5});
+  Status* pet = ally->addComponent<Status>();
+  GameObject* p = mover("Hero", "Player", {0, 0, 5});
+  Status* s = p->addComponent<Status>();
+  s->def = 10;
+  steps(1);
+  moveTo(p, {0, 0, 0});
+  moveTo(ally, {0, 0, 0});
+  steps(5);  // staying in does nothing more
+  EXPECT_FLOAT_EQ(s->health, 60.0f);
+  EXPECT_FLOAT_EQ(pet->health, 100.0f);  // only the player
+  moveTo(p, {0, 0, 5});
+  moveTo(p, {0, 0, 0});
+  EXPECT_FLOAT_EQ(s->health, 20.0f);
 }
 
 TEST_F(CombatLevelTest, UpDownWithZeroDurationReversesEveryFrame) {

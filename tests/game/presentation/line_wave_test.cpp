@@ -10,6 +10,8 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/register_render.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "game/presentation/CurrentPush.hpp"
 #include "game/presentation/LineWave.hpp"
 #include "game/presentation/LineWaveCollider.hpp"
 #include "game/register_game.hpp"
@@ -213,6 +215,38 @@ TEST_F(LineWaveTest, ATargetSetsTheLengthAndPointsTheLineAtIt) {
   // Colliders run from the wave to the target.
   const auto& c = w->placed();
   EXPECT_NEAR(c.back()->transform().position().z, 8.0f * 295 / 300, 1e-3f);
+}
+
+TEST_F(LineWaveTest, ACurrentCarriesThePlayerAlongOncePerStepAndNothingElse) {
+  // A flat wave along x with big overlapping trigger colliders that push.
+  orca::GameObject* current = make("Current");
+  current->addComponent<orca::LineRenderer>();
+  orca::GameObject* holder = make("Colliders", &current->transform());
+  orca::GameObject* col = make("col", &holder->transform());
+  col->addComponent<orca::SphereCollider>()->isTrigger = true;
+  col->addComponent<CurrentPush>()->speed = 2;
+  col->setActive(false);
+  auto* w = current->addComponent<LineWaveCollider>();
+  w->amp = 0;
+  w->lengh = 10;
+  w->waveCollider = WaveColliders::Sphere;
+  w->colliderSize = 3;  // each touches several of its neighbours' places
+  auto body = [&](const char* name, const char* tag) {
+    orca::GameObject* o = make(name);
+    o->tag = tag;
+    o->transform().setPosition({5, 0, 0});
+    o->addComponent<orca::SphereCollider>()->radius = 0.5f;
+    o->addComponent<orca::Rigidbody>()->useGravity = false;
+    return o;
+  };
+  orca::GameObject* player = body("Orca", "Player");
+  orca::GameObject* stone = body("Stone", "Untagged");
+  stone->transform().setPosition({5, 0, 1.2f});  // inside the current, clear of the orca
+  seconds(1.0);
+  const float moved = player->transform().position().x - 5;
+  EXPECT_GT(moved, 1.5f);  // about 2 a second, not 2 for every collider touched
+  EXPECT_LT(moved, 2.5f);
+  EXPECT_NEAR(stone->transform().position().x, 5.0f, 1e-3f);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ TEST(PresentationNames, ProjectorAndLineWaveClassesAndTypesAreDescribed) {
   app::setupEngine(engine, options);
   game::registerGame();
   auto& registry = orca::TypeRegistry::get();
-  for (const char* name : {"ProjectorMatrix", "LineWaveCollider", "LineWave", "guiMenu", "guiE3"})
+  for (const char* name : {"ProjectorMatrix", "LineWaveCollider", "LineWave", "guiMenu", "guiE3", "CurrentPush"})
     EXPECT_NE(registry.find(name), nullptr) << "component " << name;
   for (const char* name : {"matrixName", "Origins", "WaveColliders"})
     EXPECT_NE(registry.findType(name), nullptr) << "type " << name;

@@ -369,16 +369,12 @@ void Engine::endOfFrame() {
   while (!removals_.empty() || !componentRemovals_.empty()) {
     auto objs = std::move(removals_);
     removals_.clear();
-    std::vector<std::pair<GameObject*, std::pair<uint32_t, uint32_t>>> live;
-    for (GameObject* o : objs) live.push_back({o, {o->liveSlot(), o->liveGen()}});
-    for (auto& [o, h] : live)
-      if (Tracked::alive(h.first, h.second)) destroyNow(o);
+    for (auto& r : objs)
+      if (GameObject* o = r.get()) destroyNow(o);
     auto comps = std::move(componentRemovals_);
     componentRemovals_.clear();
-    std::vector<std::pair<Component*, std::pair<uint32_t, uint32_t>>> liveC;
-    for (Component* c : comps) liveC.push_back({c, {c->liveSlot(), c->liveGen()}});
-    for (auto& [c, h] : liveC)
-      if (Tracked::alive(h.first, h.second)) destroyNow(c);
+    for (auto& r : comps)
+      if (Component* c = r.get()) destroyNow(c);
   }
   for (int l = 0; l < kListCount; ++l) {
     if (tombstones_[l] == 0) continue;

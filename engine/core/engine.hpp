@@ -151,8 +151,9 @@ class Engine {
   size_t tombstones_[kListCount] = {};
   std::vector<Ref<Component>> pendingStart_;
   bool guiDispatched_ = false;
-  std::vector<GameObject*> removals_;
-  std::vector<Component*> componentRemovals_;
+  // Weak, so that a removal queued in a scene unloaded before the end of the frame is skipped.
+  std::vector<Ref<GameObject>> removals_;
+  std::vector<Ref<Component>> componentRemovals_;
 
   Scheduler scheduler_;
   std::vector<std::unique_ptr<System>> systems_;

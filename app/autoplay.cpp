@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/log.hpp"
+#include "engine/kits/combat/attack_trigger.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/ui/button.hpp"
@@ -16,7 +17,9 @@
 #include "game/creatures/fishhealth.hpp"
 #include "game/creatures/up.hpp"
 #include "game/frontend/levelmanager.hpp"
+#include "game/level/AutoplayHint.hpp"
 #include "game/level/GameManager.hpp"
+#include "game/level/outcome/destruction.hpp"
 
 namespace app {
 
@@ -60,7 +63,7 @@ void Autoplay::tick(orca::Engine& engine) {
   if (now(engine) - sceneSince_ < kSettle) return;
   if (scene == "Menu") menu(engine);
   else if (scene == "levelselecion") levelList(engine);
-  else if (scene == "3") level(engine);
+  else if (engine.findObjectOfType<game::GameManager>()) level(engine);  // "3", "Level1", ...
 }
 
 void Autoplay::menu(orca::Engine& engine) {
@@ -101,14 +104,35 @@ void Autoplay::level(orca::Engine& engine) {
     endLevel(engine, "given up");
     return stop(engine);
   }
+  tap(engine);
   swim(engine);
+}
+
+// A level played by tapping: its button, pressed as fast as the level's hint says.
+void Autoplay::tap(orca::Engine& engine) {
+  look(engine);
+  game::AutoplayHint* hint = seen_.hint.get();
+  if (!hint || !hint->tap || !playing_) return;
+  orca::Button& button = *hint->tap;
+  if (!button.gameObject().activeInHierarchy() || !button.isInteractable()) return;
+  if (engine.time.time - lastTap_ < hint->tapInterval) return;
+  lastTap_ = engine.time.time;
+  button.press();
 }
 
 void Autoplay::swim(orca::Engine& engine) {
   look(engine);
   orca::GameObject* orca = seen_.player.get();
+  // While it tows a vehicle the orca gives up its tag; the game manager still knows it.
+  if (!orca && game::GameManager::Instance) orca = game::GameManager::Instance->player.get();
   orca::ScriptedInput* in = scripted(engine);
   if (!orca || !in) return;
+  // A combat level's fighter aims by itself: the bot only holds the attack.
+  if (orca->getComponent<orca::AttackTrigger>()) {
+    if (!attacking_) in->keyDown(orca::KeyCode::LeftControl);
+    attacking_ = true;
+    return;
+  }
   game::up* up = seen_.up.get();
   game::down* down = seen_.down.get();
   const orca::vec3 p = orca->transform().position(), f = orca->transform().forward();
@@ -167,7 +191,8 @@ void Autoplay::say(const std::string& line) {
 // What the bot steers by, gathered again only every so often: walking every object of the
 // scene each frame was most of a headless step.
 void Autoplay::look(orca::Engine& engine) {
-  const double every = seen_.exhausted ? kLookEvery / 10 : kLookEvery;
+  // Checkpoints hand over to the next one as they are reached: look again soon while one runs.
+  const double every = seen_.exhausted || seen_.checkpoint ? kLookEvery / 10 : kLookEvery;
   if (seen_.looked && engine.time.time - seen_.at < every) return;
   seen_ = {};
   seen_.looked = true;
@@ -175,17 +200,48 @@ void Autoplay::look(orca::Engine& engine) {
   engine.forEachObject([this](orca::GameObject& o) {  // one walk for everything it looks for
     if (!o.activeInHierarchy()) return;
     if (!seen_.player && o.compareTag("Player")) seen_.player = &o;
+    if (!seen_.checkpoint && o.compareTag("CP")) seen_.checkpoint = &o;
     for (auto& c : o.components()) {
       if (auto* f = dynamic_cast<game::fishhealth*>(c.get())) seen_.fish.emplace_back(f);
       else if (auto* b = dynamic_cast<game::destroyboat*>(c.get())) seen_.boats.emplace_back(b);
+      else if (auto* d = dynamic_cast<game::destruction*>(c.get())) seen_.breakables.emplace_back(d);
+      else if (auto* h = dynamic_cast<game::AutoplayHint*>(c.get()); h && !seen_.hint && h->isActiveAndEnabled())
+        seen_.hint = h;
       else if (auto* u = dynamic_cast<game::up*>(c.get()); u && !seen_.up) seen_.up = u;
       else if (auto* d = dynamic_cast<game::down*>(c.get()); d && !seen_.down) seen_.down = d;
     }
   });
 }
 
-// Where to swim next: the nearest fish not yet eaten, or the nearest boat.
+namespace {
+
+// Away from what the level says to keep away from, bending back towards the middle of the sea.
+std::optional<orca::vec3> flee(const game::AutoplayHint& hint, orca::vec3 from) {
+  if (!hint.avoid || !hint.avoid->activeInHierarchy()) return std::nullopt;
+  orca::vec3 away = from - hint.avoid->transform().position();
+  away.y = 0;
+  if (glm::length(away) > hint.avoidRadius || glm::length(away) < 1e-3f) return std::nullopt;
+  orca::vec3 home{-from.x, 0, -from.z};
+  orca::vec3 dir = glm::normalize(away) + (glm::length(home) > 1e-3f ? 0.6f * glm::normalize(home) : orca::vec3(0));
+  return orca::vec3{from.x, -4.0f, from.z} + 10.0f * glm::normalize(dir);
+}
+
+}  // namespace
+
+// Where to swim next: the live mission checkpoint or ring (tagged "CP") when there is one, the
+// level's route when it has one, away from its danger, else the nearest fish not yet eaten, boat
+// or breakable.
 std::optional<orca::vec3> Autoplay::target(orca::vec3 from) const {
+  if (orca::GameObject* checkpoint = seen_.checkpoint.get(); checkpoint && checkpoint->activeInHierarchy())
+    return checkpoint->transform().position();
+  if (game::AutoplayHint* hint = seen_.hint.get()) {
+    if (orca::GameObject* place = hint->next()) {
+      orca::vec3 p = place->transform().position();
+      if (hint->depth != 0) p.y = hint->depth;
+      return p;
+    }
+    if (hint->avoid) return flee(*hint, from);
+  }
   std::optional<orca::vec3> best;
   float bestD = 1e9f;
   auto consider = [&](orca::vec3 p) {
@@ -200,6 +256,8 @@ std::optional<orca::vec3> Autoplay::target(orca::vec3 from) const {
       orca::vec3 p = b->transform().position();
       consider({p.x, kBoatDepth, p.z});
     }
+  for (auto& r : seen_.breakables)
+    if (game::destruction* d = r.get(); d && d->isActiveAndEnabled()) consider(d->transform().position());
   return best;
 }
 

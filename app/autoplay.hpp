@@ -13,7 +13,9 @@
 #include "engine/core/system.hpp"
 
 namespace game {
+class AutoplayHint;
 class destroyboat;
+class destruction;
 class down;
 class fishhealth;
 class up;
@@ -39,6 +41,7 @@ class Autoplay {
   void menu(orca::Engine& engine);
   void levelList(orca::Engine& engine);
   void level(orca::Engine& engine);
+  void tap(orca::Engine& engine);
   void swim(orca::Engine& engine);
   void endLevel(orca::Engine& engine, const char* outcome);
   void stop(orca::Engine& engine);
@@ -55,10 +58,13 @@ class Autoplay {
     bool exhausted = false;  // nothing it saw is left to chase
     double at = 0;
     orca::Ref<orca::GameObject> player;
+    orca::Ref<orca::GameObject> checkpoint;  // the live mission checkpoint (tagged "CP")
     orca::Ref<game::up> up;
     orca::Ref<game::down> down;
     std::vector<orca::Ref<game::fishhealth>> fish;
     std::vector<orca::Ref<game::destroyboat>> boats;
+    std::vector<orca::Ref<game::destruction>> breakables;
+    orca::Ref<game::AutoplayHint> hint;  // the level's hints, when it gives any
   };
 
   Options options_;
@@ -68,8 +74,10 @@ class Autoplay {
   double sceneSince_ = 0;     // real time the current scene was entered
   double levelStart_ = 0;     // game time the current level's play began
   double lastPress_ = -1;     // real time of the last button press
+  double lastTap_ = -1;       // game time of the last tap of a level's own button
   bool playing_ = false;      // the start popup was answered
   bool reported_ = false;     // this visit's outcome was printed
+  bool attacking_ = false;    // the attack key is held (combat levels)
   int won_ = 0;
   int retries_ = 0;
   bool finished_ = false;

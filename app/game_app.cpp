@@ -46,13 +46,13 @@ bool startGame(orca::Engine& engine, const Options& o) {
     orca::Log::notice("orca: scene '" + start + "' has no objects, so there is nothing to show or play");
   // Progress that cannot be saved is said once a problem appears; on screen in window mode.
   engine.addSystem(std::make_unique<UnsavedProgressWatch>(engine, !o.headless));
-  if (o.autoplay) engine.addSystem(std::make_unique<AutoplaySystem>(Autoplay::Options{}));
+  if (o.autoplay) engine.addSystem(std::make_unique<AutoplaySystem>(Autoplay::Options{.levels = o.autoplayLevels}));
   if (o.record) engine.addSystem(std::make_unique<InputRecorder>(engine, *o.record, start, saved));
   return true;
 }
 
 // A bot left to itself stops after this much game time even if it never finishes.
-constexpr double kAutoplayLimitSeconds = 30 * 60;
+constexpr double kAutoplayLimitSeconds = 60 * 60;
 
 int playHeadless(const Options& o) {
   const auto launched = std::chrono::steady_clock::now();

@@ -20,6 +20,7 @@ options:
   --content DIR       the content folder (default: the source tree's content/)
   --screenshot FILE   render, then write the last frame to FILE (PNG)
   --autoplay          a simple bot plays the first levels
+  --autoplay-levels N how many levels the bot wins before it stops (default 3)
   --profile-startup   print the time from launch to the first frame
   --soak SECONDS      with --headless: random input through every scene and level for
                       SECONDS of wall time, checking for faults (exit 1 when one is found)
@@ -72,6 +73,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         return {};
       }
       o.frames = static_cast<long>(d);
+    } else if (a == "--autoplay-levels") {
+      if (!value(v)) return {};
+      if (!number(v, d) || !(d >= 1 && d <= 1000) || d != std::floor(d)) {
+        error = "--autoplay-levels needs a whole number from 1, not '" + v + "'";
+        return {};
+      }
+      o.autoplay = true;
+      o.autoplayLevels = static_cast<int>(d);
     } else if (a == "--seconds") {
       if (!value(v)) return {};
       if (!number(v, d) || !std::isfinite(d) || d < 0) { error = "--seconds needs a number, not '" + v + "'"; return {}; }

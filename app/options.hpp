@@ -18,6 +18,7 @@ struct Options {
   std::optional<std::string> screenshot;
   std::string contentDir;
   bool autoplay = false;
+  int autoplayLevels = 3;  // levels the bot wins before it stops
   bool profileStartup = false;
   std::optional<double> soakSeconds;  // --soak: random play through every scene for this long
   std::optional<double> soakVisitSeconds;  // --soak-visit: game seconds in each scene or level

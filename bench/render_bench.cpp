@@ -16,6 +16,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/window.hpp"
+#include "game/creatures/creature_mesh.hpp"
 
 namespace {
 
@@ -89,6 +90,50 @@ void drawFrames(benchmark::State& state, int materials) {
   state.counters["meshUploads"] = s.meshUploads;
 }
 
+// A school of 2,000 fish of one mesh and one material, drawn one draw each or instanced (the
+// renderer's choice for such runs). Goal: instancing at least five times cheaper on the CPU.
+// On software GL the driver shades every vertex on the CPU, the same work either way, so the
+// school is also drawn with a three-vertex stand-in for the fish to show the cost per draw.
+// `fish` 0 draws the frame without them: what the school adds is the difference.
+void drawSchool(benchmark::State& state, bool instanced, bool tiny, int fish = 2000) {
+  World w;
+  if (!w.open(state)) return;
+  w.populate(0, 1);
+  std::shared_ptr<Mesh> mesh = game::art::fishMesh(game::art::FishPart::Body, game::art::FishShape::Slim, 0.6f, {});
+  if (tiny) {
+    mesh = std::make_shared<Mesh>();
+    mesh->setPositions({{0, 0, 0}, {0, 0.2f, 0}, {0.2f, 0, 0}});
+    mesh->setIndices({0, 1, 2});
+  }
+  auto material = Material::create("Standard");
+  for (int i = 0; i < fish; ++i) {
+    GameObject* o = w.engine->createObject("Fish");
+    o->transform().setPosition({(i % 50) - 25.0f, (i / 50 % 40) - 20.0f, 0});
+    o->transform().setEulerAngles({0, i * 7.0f, 0});
+    o->addComponent<MeshFilter>()->mesh = mesh;
+    o->addComponent<MeshRenderer>()->setMaterial(material);
+  }
+  w.render->setInstancing(instanced);
+  w.render->render();
+  glFinish();
+  for (auto _ : state) {
+    w.render->render();
+    state.PauseTiming();
+    glFinish();
+    state.ResumeTiming();
+  }
+  const FrameStats& s = w.render->stats();
+  state.counters["draws"] = s.drawCalls;
+  state.counters["instanced"] = s.instances;
+  state.counters["vertices"] = static_cast<double>(mesh->vertexCount());
+}
+
+void BM_RenderFrameWithoutFish(benchmark::State& state) { drawSchool(state, true, true, 0); }
+void BM_Render2000FishOneDrawEach(benchmark::State& state) { drawSchool(state, false, false); }
+void BM_Render2000FishInstanced(benchmark::State& state) { drawSchool(state, true, false); }
+void BM_Render2000TinyFishOneDrawEach(benchmark::State& state) { drawSchool(state, false, true); }
+void BM_Render2000TinyFishInstanced(benchmark::State& state) { drawSchool(state, true, true); }
+
 void BM_Render2000MeshesOneMaterial(benchmark::State& state) { drawFrames(state, 1); }
 void BM_Render2000MeshesTwentyMaterials(benchmark::State& state) { drawFrames(state, 20); }
 
@@ -96,3 +141,8 @@ void BM_Render2000MeshesTwentyMaterials(benchmark::State& state) { drawFrames(st
 
 BENCHMARK(BM_Render2000MeshesOneMaterial)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Render2000MeshesTwentyMaterials)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrameWithoutFish)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Render2000FishOneDrawEach)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Render2000FishInstanced)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Render2000TinyFishOneDrawEach)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Render2000TinyFishInstanced)->Unit(benchmark::kMillisecond);

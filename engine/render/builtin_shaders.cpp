@@ -27,7 +27,7 @@ void main() {
   vec4 albedo = texture(_MainTex, v_UV) * _Color * v_Color;
   vec3 n = normalize(v_Normal);
   float diffuse = max(dot(n, u_LightDir), 0.0);
-  vec3 lit = albedo.rgb * (u_Ambient.rgb + u_LightColor.rgb * diffuse) + _EmissionColor.rgb;
+  vec3 lit = albedo.rgb * (u_Ambient.rgb + u_LightColor.rgb * diffuse + localLights(v_WorldPos, n)) + _EmissionColor.rgb;
   fragColor = applyFog(vec4(lit, albedo.a), length(v_WorldPos - u_CameraPos));
 }
 )";

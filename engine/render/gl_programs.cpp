@@ -40,16 +40,18 @@ bool isSampler(GLenum t) { return t == GL_SAMPLER_2D; }
 
 // ---- programs -------------------------------------------------------------------------
 
-GlRenderer::Program& GlRenderer::program(const Shader& shader) {
-  auto it = programs_.find(shader.serial());
+GlRenderer::Program& GlRenderer::program(const Shader& shader, bool instanced) {
+  const uint64_t key = instanced ? shader.serial() | (1ull << 63) : shader.serial();
+  auto it = programs_.find(key);
   if (it != programs_.end()) return it->second;
-  Program& p = programs_[shader.serial()];
-  GLuint vs = compile(GL_VERTEX_SHADER, shader.vertexSource(dialect_), p.log);
+  Program& p = programs_[key];
+  GLuint vs = compile(GL_VERTEX_SHADER, shader.vertexSource(dialect_, instanced), p.log);
   GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, shader.fragmentSource(dialect_), p.log) : 0;
   if (!vs || !fs) {
     if (vs) glDeleteShader(vs);
     p.failed = true;
-    log("Shader '" + shader.name + "' does not compile; drawing its materials in the error colour. " + p.log);
+    log("Shader '" + shader.name + (instanced ? "' (instanced)" : "'") +
+        " does not compile; drawing its materials in the error colour. " + p.log);
     return p;
   }
   p.id = glCreateProgram();
@@ -84,7 +86,9 @@ GlRenderer::Program& GlRenderer::program(const Shader& shader) {
       {"u_Time", &Builtins::time},           {"u_ScreenParams", &Builtins::screen},
       {"u_LightDir", &Builtins::lightDir},   {"u_LightColor", &Builtins::lightColor},
       {"u_Ambient", &Builtins::ambient},     {"u_FogColor", &Builtins::fogColor},
-      {"u_FogParams", &Builtins::fogParams}, {"u_OriginTop", &Builtins::originTop}};
+      {"u_FogParams", &Builtins::fogParams}, {"u_OriginTop", &Builtins::originTop},
+      {"u_LocalLightPos", &Builtins::localPos}, {"u_LocalLightColor", &Builtins::localColor},
+      {"u_LocalLightSpot", &Builtins::localSpot}};
   for (GLint i = 0; i < count; ++i) {
     char name[256];
     GLsizei len = 0;
@@ -111,8 +115,8 @@ GlRenderer::Program& GlRenderer::program(const Shader& shader) {
   return p;
 }
 
-GlRenderer::Program& GlRenderer::useProgram(const Shader& shader) {
-  Program* p = &program(shader);
+GlRenderer::Program& GlRenderer::useProgram(const Shader& shader, bool instanced) {
+  Program* p = &program(shader, instanced);
   if (p->failed) p = &program(*Shader::error());
   if (boundProgram_ != p->id) {
     glUseProgram(p->id);
@@ -131,6 +135,10 @@ std::vector<std::string> GlRenderer::compileAll() {
     programs_.erase(s->serial());
     Program& p = program(*s);
     if (p.failed) failures.push_back(name + ": " + p.log);
+    if (!s->instanceable()) continue;
+    programs_.erase(s->serial() | (1ull << 63));
+    Program& q = program(*s, true);
+    if (q.failed) failures.push_back(name + " (instanced): " + q.log);
   }
   return failures;
 }

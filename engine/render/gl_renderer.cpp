@@ -129,6 +129,7 @@ void GlRenderer::collect(Camera& cam) {
   opaque_.clear();
   transparent_.clear();
   models_.clear();
+  bounds_.clear();
   const Planes planes = frustum(frame_.viewProj);
   const vec3 eye = frame_.cameraPos;
   auto push = [&](const DrawItem& d) { (d.queue < kOpaqueLimit ? opaque_ : transparent_).push_back(d); };
@@ -145,6 +146,7 @@ void GlRenderer::collect(Camera& cam) {
     }
     const int idx = static_cast<int>(models_.size());
     models_.push_back(model);
+    bounds_.push_back(wb);
     const float dist = glm::length(wb.center - eye);
     const auto& subs = mesh->subMeshes();
     for (size_t i = 0; i < subs.size(); ++i) {
@@ -170,7 +172,8 @@ void GlRenderer::collect(Camera& cam) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.shader != b.shader) return a.shader < b.shader;
     if (a.material != b.material) return a.material < b.material;
-    return a.mesh < b.mesh;
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    return a.first < b.first;
   });
   std::stable_sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
@@ -179,30 +182,40 @@ void GlRenderer::collect(Camera& cam) {
 }
 
 void GlRenderer::drawItems(Camera& cam) {
-  const mat4 identity(1);
   const vec3 right = cam.transform().right(), up = cam.transform().up();
-  for (auto* list : {&opaque_, &transparent_})
-    for (const DrawItem& d : *list) {
-      const Shader& sh = *d.material->shader();
-      Program& p = useProgram(sh);
-      applyState(sh.source());
-      if (boundMaterial_ != d.material) {
-        applyMaterial(p, *d.material);
-        boundMaterial_ = d.material;
-      }
-      if (d.kind == 0) {
-        if (!bindMesh(*d.mesh)) continue;
-        if (p.builtin.model >= 0) glUniformMatrix4fv(p.builtin.model, 1, GL_FALSE, &models_[d.model][0][0]);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.count), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<uintptr_t>(d.first) * sizeof(uint32_t)));
-        ++stats_->drawCalls;
-        continue;
-      }
-      if (d.kind == 1) buildLine(*static_cast<const LineRenderer*>(d.source), frame_.cameraPos, scratch_);
-      else buildParticles(*static_cast<const ParticleSystem*>(d.source), frame_.cameraPos, right, up, scratch_);
-      if (p.builtin.model >= 0) glUniformMatrix4fv(p.builtin.model, 1, GL_FALSE, &identity[0][0]);
-      drawDynamic(scratch_, GL_TRIANGLES);
+  for (size_t i = 0; i < opaque_.size();) {
+    if (size_t n = drawInstancedRun(opaque_, i)) {
+      i += n;
+      continue;
     }
+    drawItem(opaque_[i++], right, up);
+  }
+  for (const DrawItem& d : transparent_) drawItem(d, right, up);
+}
+
+void GlRenderer::drawItem(const DrawItem& d, vec3 right, vec3 up) {
+  const mat4 identity(1);
+  const Shader& sh = *d.material->shader();
+  Program& p = useProgram(sh);
+  applyState(sh.source());
+  if (boundMaterial_ != d.material) {
+    applyMaterial(p, *d.material);
+    boundMaterial_ = d.material;
+  }
+  if (d.kind == 0) {
+    if (!bindMesh(*d.mesh)) return;
+    applyLights(p, lightsFor(bounds_[d.model]));
+    if (p.builtin.model >= 0) glUniformMatrix4fv(p.builtin.model, 1, GL_FALSE, &models_[d.model][0][0]);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(d.first) * sizeof(uint32_t)));
+    ++stats_->drawCalls;
+    return;
+  }
+  applyLights(p, {});
+  if (d.kind == 1) buildLine(*static_cast<const LineRenderer*>(d.source), frame_.cameraPos, scratch_);
+  else buildParticles(*static_cast<const ParticleSystem*>(d.source), frame_.cameraPos, right, up, scratch_);
+  if (p.builtin.model >= 0) glUniformMatrix4fv(p.builtin.model, 1, GL_FALSE, &identity[0][0]);
+  drawDynamic(scratch_, GL_TRIANGLES);
 }
 
 void GlRenderer::drawDynamic(const DynamicGeometry& g, GLenum mode) {
@@ -261,6 +274,7 @@ void GlRenderer::renderCamera(Camera& cam) {
     bindViewport(target, vp);
   }
   setupCamera(cam, w, h);
+  gatherLights();
   clearFor(cam);
   collect(cam);
   drawItems(cam);

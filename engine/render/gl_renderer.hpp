@@ -4,11 +4,13 @@
 #pragma once
 #include <epoxy/gl.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/mesh.hpp"
 #include "engine/render/picture.hpp"
 #include "engine/render/render_geometry.hpp"
 #include "engine/render/shader.hpp"
@@ -58,7 +60,8 @@ class GlRenderer {
   };
   struct Builtins {
     GLint model = -1, view = -1, proj = -1, viewProj = -1, invViewProj = -1, cameraPos = -1, time = -1,
-          screen = -1, lightDir = -1, lightColor = -1, ambient = -1, fogColor = -1, fogParams = -1, originTop = -1;
+          screen = -1, lightDir = -1, lightColor = -1, ambient = -1, fogColor = -1, fogParams = -1, originTop = -1,
+          localPos = -1, localColor = -1, localSpot = -1;
   };
   struct Program {
     GLuint id = 0;
@@ -71,7 +74,14 @@ class GlRenderer {
     uint64_t materialVersion = 0;
     uint64_t globalsVersion = 0;
     std::vector<std::pair<int, GLuint>> textures;  // unit, texture from the last material applied
+    // The local lights last sent: the frame they were sent in and their indices.
+    uint64_t lightsStamp = 0;
+    std::array<int, 4> lights{};
   };
+  // Whether repeated meshes are drawn instanced (benchmarks and tests compare both ways).
+  void setInstancing(bool on) { instancing_ = on; }
+  // A run of at least this many draws of one mesh and material becomes one instanced draw.
+  static constexpr size_t kInstanceMin = 8;
 
  private:
   struct FrameUniforms {
@@ -93,10 +103,18 @@ class GlRenderer {
     int kind;           // 0 mesh, 1 line, 2 particles
     const void* source; // the line renderer or particle system
   };
+  struct LocalLight {
+    vec4 pos, color, spot;  // as the shaders' u_LocalLight* read them
+    float intensity;
+  };
+  struct LightSet {
+    int count = 0;
+    std::array<int, 4> index{-1, -1, -1, -1};  // into frameLights_, brightest first
+  };
 
   GlRenderer() = default;
-  Program& program(const Shader& shader);
-  Program& useProgram(const Shader& shader);
+  Program& program(const Shader& shader, bool instanced = false);
+  Program& useProgram(const Shader& shader, bool instanced = false);
   void setFrameUniforms(Program& p);
   void applyMaterial(Program& p, const Material& m, GLuint mainTexOverride = 0);
   void applyState(const ShaderSource& s);
@@ -114,6 +132,11 @@ class GlRenderer {
   void clearFor(Camera& camera);
   void collect(Camera& camera);
   void drawItems(Camera& camera);
+  void drawItem(const DrawItem& d, vec3 right, vec3 up);
+  size_t drawInstancedRun(const std::vector<DrawItem>& list, size_t i);
+  void gatherLights();
+  LightSet lightsFor(const Bounds& b) const;
+  void applyLights(Program& p, const LightSet& set);
   void drawDebugLines();
   void runPasses(Camera& camera, std::shared_ptr<RenderTexture> scene, RenderTexture* target, const PixelRect& vp);
   void drawBlit(const Texture* source, Material& material);
@@ -139,6 +162,11 @@ class GlRenderer {
   } state_;
   std::vector<DrawItem> opaque_, transparent_;
   std::vector<mat4> models_;
+  std::vector<Bounds> bounds_;  // world bounds of each entry of models_
+  std::vector<LocalLight> frameLights_;
+  std::vector<mat4> instanceModels_;
+  GLuint instanceVbo_ = 0;
+  bool instancing_ = true;
   DynamicGeometry scratch_;
   std::unordered_map<std::string, int> warned_;
   std::shared_ptr<Material> blitMaterial_, errorMaterial_, lineMaterial_, particleMaterial_, debugMaterial_,

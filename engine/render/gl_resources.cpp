@@ -44,6 +44,7 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
   glGenVertexArrays(1, &r->dynVao_);
   glGenBuffers(1, &r->dynVbo_);
   glGenBuffers(1, &r->dynIbo_);
+  glGenBuffers(1, &r->instanceVbo_);
   glBindVertexArray(r->dynVao_);
   glBindBuffer(GL_ARRAY_BUFFER, r->dynVbo_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, r->dynIbo_);
@@ -89,6 +90,7 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(1, &dynVao_);
   glDeleteBuffers(1, &dynVbo_);
   glDeleteBuffers(1, &dynIbo_);
+  glDeleteBuffers(1, &instanceVbo_);
   // GPU copies still held by assets belong to this context; they read as empty from now on.
   gpu::setCurrentContext(0);
   g_current = nullptr;

@@ -29,7 +29,9 @@ void describe_Light() {
   describe<Light>("Light")
       .field<&Light::type>("type")
       .field<&Light::color>("color")
-      .field<&Light::intensity>("intensity");
+      .field<&Light::intensity>("intensity")
+      .field<&Light::range>("range")
+      .field<&Light::spotAngle>("spotAngle");
 }
 
 }  // namespace orca

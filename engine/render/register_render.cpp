@@ -6,6 +6,7 @@
 namespace orca {
 
 void describe_Camera();
+void describe_ClothSheet();
 void describe_Light();
 void describe_LineRenderer();
 void describe_MeshFilter();
@@ -16,6 +17,7 @@ void describe_SunShafts();
 
 void registerRender() {
   describe_Camera();
+  describe_ClothSheet();
   describe_Light();
   describe_LineRenderer();
   describe_MeshFilter();

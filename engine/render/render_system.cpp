@@ -91,6 +91,10 @@ std::string RenderSystem::dialect() const {
   return gl_->dialect() == ShaderDialect::ES300 ? "GLSL ES 300" : "GLSL 330 core";
 }
 
+void RenderSystem::setInstancing(bool on) {
+  if (gl_) gl_->setInstancing(on);
+}
+
 void RenderSystem::requestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
 
 }  // namespace orca

@@ -26,6 +26,8 @@ struct FrameStats {
   int meshUploads = 0;       // vertex data sent to the GPU (new or changed meshes only)
   int textureUploads = 0;
   int passes = 0;            // full-screen passes run
+  int instancedDraws = 0;    // draw calls that drew many copies of one mesh
+  int instances = 0;         // mesh copies drawn by them
   int overlays = 0;
 };
 
@@ -61,6 +63,8 @@ class RenderSystem : public System {
   std::vector<std::string> compileShaders();
   // "GLSL 330 core" or "GLSL ES 300" (or "none" when headless).
   std::string dialect() const;
+  // Repeated meshes are drawn instanced unless this is switched off (for comparisons).
+  void setInstancing(bool on);
 
   void render() override;
   void endFrame() override;

@@ -38,7 +38,9 @@ void setGlobal(std::string_view name, ShaderValue v) {
 }
 
 const char* kCommon = R"(
+#ifndef ORCA_INSTANCED
 uniform mat4 u_Model;
+#endif
 uniform mat4 u_View;
 uniform mat4 u_Proj;
 uniform mat4 u_ViewProj;
@@ -68,6 +70,30 @@ float fogAmount(float d) {
 vec4 applyFog(vec4 color, float viewDistance) {
   return vec4(mix(color.rgb, u_FogColor.rgb, fogAmount(viewDistance)), color.a);
 }
+
+// Point and spot lights reaching this draw (range 0: an empty slot).
+uniform vec4 u_LocalLightPos[4];    // xyz position, w range
+uniform vec4 u_LocalLightColor[4];  // rgb colour times intensity
+uniform vec4 u_LocalLightSpot[4];   // xyz direction of a spot, w cosine of half its cone (-2: a point light)
+vec3 localLights(vec3 worldPos, vec3 normal) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < 4; ++i) {
+    float range = u_LocalLightPos[i].w;
+    if (range <= 0.0) continue;
+    vec3 d = u_LocalLightPos[i].xyz - worldPos;
+    float dist = length(d);
+    vec3 l = d / max(dist, 1.0e-4);
+    float fade = clamp(1.0 - dist / range, 0.0, 1.0);
+    fade *= fade;
+    float cosHalf = u_LocalLightSpot[i].w;
+    if (cosHalf > -1.5) {
+      float c = dot(-l, u_LocalLightSpot[i].xyz);
+      fade *= smoothstep(cosHalf, mix(cosHalf, 1.0, 0.25), c);
+    }
+    sum += u_LocalLightColor[i].rgb * fade * max(dot(normal, l), 0.0);
+  }
+  return sum;
+}
 )";
 
 const char* kVertexInputs = R"(
@@ -75,6 +101,10 @@ layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec3 a_Normal;
 layout(location = 2) in vec4 a_Color;
 layout(location = 3) in vec2 a_UV;
+#ifdef ORCA_INSTANCED
+layout(location = 4) in mat4 a_InstanceModel;
+#define u_Model a_InstanceModel
+#endif
 )";
 
 std::string header(ShaderDialect d) {
@@ -86,9 +116,12 @@ std::string header(ShaderDialect d) {
 
 Shader::Shader(ShaderSource source) : source_(std::move(source)), serial_(++g_serial) { name = source_.name; }
 
-std::string Shader::vertexSource(ShaderDialect d) const {
-  return header(d) + kCommon + kVertexInputs + "#line 1\n" + source_.vertex;
+std::string Shader::vertexSource(ShaderDialect d, bool instanced) const {
+  return header(d) + (instanced ? "#define ORCA_INSTANCED 1\n" : "") + kCommon + kVertexInputs + "#line 1\n" +
+         source_.vertex;
 }
+
+bool Shader::instanceable() const { return source_.vertex.find("u_Model") != std::string::npos; }
 
 std::string Shader::fragmentSource(ShaderDialect d) const {
   return header(d) + kCommon + "out vec4 fragColor;\n#line 1\n" + source_.fragment;

@@ -9,8 +9,12 @@
 //                   vec4 u_ScreenParams (width, height, 1/width, 1/height);
 //                   vec3 u_LightDir (towards the light), vec4 u_LightColor, vec4 u_Ambient;
 //                   vec4 u_FogColor, vec4 u_FogParams (mode 0 off/1 linear/2 exp/3 exp², density,
-//                   start, end); sampler2D _MainTex for full-screen passes.
-// Every shader also sees `vec4 applyFog(vec4 color, float viewDistance)`.
+//                   start, end); sampler2D _MainTex for full-screen passes;
+//                   u_LocalLightPos/Color/Spot[4], the point and spot lights of this draw.
+// Every shader also sees `vec4 applyFog(vec4 color, float viewDistance)` and
+// `vec3 localLights(vec3 worldPos, vec3 normal)` (the diffuse light of those lights).
+// Mesh shaders may be drawn instanced: the renderer then compiles the vertex stage with
+// ORCA_INSTANCED defined and u_Model read per instance.
 // Material properties and global properties are plain uniforms of the same name.
 #pragma once
 #include <map>
@@ -61,7 +65,10 @@ class Shader : public Asset {
   // Unique for each shader made in this run (the backend keys its programs by it).
   uint64_t serial() const { return serial_; }
   // The full text handed to the compiler for one dialect.
-  std::string vertexSource(ShaderDialect d) const;
+  // `instanced`: the model matrix comes per instance from attribute 4 instead of u_Model.
+  std::string vertexSource(ShaderDialect d, bool instanced = false) const;
+  // True when the vertex stage places geometry with u_Model, so instances can be drawn.
+  bool instanceable() const;
   std::string fragmentSource(ShaderDialect d) const;
 
   // The shader of that name, built-in or added; null when there is none.

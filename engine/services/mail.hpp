@@ -5,6 +5,8 @@
 // server and never the password.
 #pragma once
 #include <ctime>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,11 +56,33 @@ class Mail {
  public:
   // Sends `message`; on failure logs "Mail not sent: ..." and says why in the result.
   static MailResult send(const MailServer& server, const MailMessage& message);
+  // The same without the log line (the result's `error` holds it): safe off the main thread.
+  static MailResult attempt(const MailServer& server, const MailMessage& message);
+  // The log line of a message that was sent.
+  static std::string sentLine(const MailServer& server, const MailMessage& message);
   // Why `address` cannot be used as a mail address, or "" when it can.
   static std::string addressProblem(std::string_view address);
   // The message as sent: headers (Date, From, To, Subject, MIME), a blank line, the body with
   // CRLF line ends.
   static std::string compose(const MailMessage& message, std::time_t date);
+};
+
+// One send on a worker thread, so the frame goes on while the server answers (up to the
+// timeout). The job keeps its own copies of the server settings, the password and the message,
+// so it outlives whoever started it; its log line is written by `poll`, on the caller's thread.
+class MailJob {
+ public:
+  static std::shared_ptr<MailJob> start(const MailServer& server, const MailMessage& message);
+  // The result once the send has finished (logged the first time it is returned); none while
+  // it runs.
+  std::optional<MailResult> poll();
+  bool done() const;
+
+  struct State;
+
+ private:
+  std::shared_ptr<State> state_;
+  bool logged_ = false;
 };
 
 }  // namespace orca

@@ -78,9 +78,7 @@ std::string scrubbed(std::string text, const Secret* password) {
 }
 
 MailResult fail(const MailServer& s, MailFailure f, std::string why) {
-  MailResult r{f, scrubbed("Mail not sent via " + s.host + ":" + std::to_string(s.port) + ": " + why, s.password)};
-  log(r.error);
-  return r;
+  return {f, scrubbed("Mail not sent via " + s.host + ":" + std::to_string(s.port) + ": " + why, s.password)};
 }
 
 CURLcode perform(const MailServer& s, const MailMessage& m, Payload& payload, char* errors, curl_slist* rcpt) {
@@ -116,6 +114,16 @@ CURLcode perform(const MailServer& s, const MailMessage& m, Payload& payload, ch
 }  // namespace
 
 MailResult Mail::send(const MailServer& s, const MailMessage& m) {
+  MailResult r = attempt(s, m);
+  log(r.sent() ? sentLine(s, m) : r.error);
+  return r;
+}
+
+std::string Mail::sentLine(const MailServer& s, const MailMessage& m) {
+  return "Mail sent to " + m.to + " via " + s.host + ":" + std::to_string(s.port);
+}
+
+MailResult Mail::attempt(const MailServer& s, const MailMessage& m) {
   if (std::string p = problem(s, m); !p.empty()) return fail(s, MailFailure::BadMessage, p);
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -130,7 +138,6 @@ MailResult Mail::send(const MailServer& s, const MailMessage& m) {
     if (errors[0]) why += " (" + std::string(errors) + ")";
     return fail(s, failureOf(rc), why);
   }
-  log("Mail sent to " + m.to + " via " + s.host + ":" + std::to_string(s.port));
   return {};
 }
 

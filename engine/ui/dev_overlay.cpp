@@ -98,6 +98,7 @@ class DevOverlay {
     ImGui::SetNextWindowSize({300, 420}, ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Scene")) {
       ImGui::Text("Scene '%s'", e.activeScene().name().c_str());
+      loadSceneList(e);
       for (GameObject* o : e.activeScene().roots()) objectNode(*o);
       if (!e.persistentScene().roots().empty()) {
         ImGui::Separator();
@@ -106,6 +107,14 @@ class DevOverlay {
       }
     }
     ImGui::End();
+  }
+
+  // Every registered scene, one press away (developer and demo scenes have no menu entry).
+  static void loadSceneList(Engine& e) {
+    if (!ImGui::CollapsingHeader("Load a scene")) return;
+    for (const std::string& name : e.sceneNames())
+      if (ImGui::Button(name.c_str())) e.loadScene(name);
+    ImGui::Separator();
   }
 
   void objectNode(GameObject& o) {

@@ -20,7 +20,8 @@ std::string& defaultPath() {
   return path;
 }
 
-// The characters baked into every atlas: printable ASCII, Latin-1, common punctuation.
+// The characters baked into every atlas: printable ASCII, Latin-1, common punctuation, and
+// Arabic letters with their joined presentation forms (right-to-left text arrives shaped).
 const std::vector<int>& bakedCodepoints() {
   static const std::vector<int> cps = [] {
     std::vector<int> v;
@@ -28,6 +29,8 @@ const std::vector<int>& bakedCodepoints() {
     for (int c = 160; c < 256; ++c) v.push_back(c);
     for (int c = 0x2010; c <= 0x2027; ++c) v.push_back(c);
     for (int c : {0x20AC, 0x2122, 0x2190, 0x2191, 0x2192, 0x2193, 0xFFFD}) v.push_back(c);
+    for (int c = 0x060C; c <= 0x064A; ++c) v.push_back(c);
+    for (int c = 0xFE70; c <= 0xFEFC; ++c) v.push_back(c);
     return v;
   }();
   return cps;

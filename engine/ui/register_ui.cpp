@@ -8,6 +8,8 @@ void describe_CanvasGroup();
 void describe_Dropdown();
 void describe_GUIStyle();
 void describe_Graphic();
+void describe_HoldButton();
+void describe_HorizontalLayoutGroup();
 void describe_Image();
 void describe_InputField();
 void describe_KeyShortcut();
@@ -33,6 +35,8 @@ void registerUi() {
   describe_Canvas();
   describe_CanvasGroup();
   describe_Dropdown();
+  describe_HoldButton();
+  describe_HorizontalLayoutGroup();
   describe_Image();
   describe_InputField();
   describe_KeyShortcut();

@@ -27,6 +27,7 @@ void ItemManager::buildItems() {
     const std::string key = keys::itemBought(ItemName, index);
     if (!Prefs::hasKey(key)) Prefs::setInt(key, 0);
     orca::GameObject* item = orca::engine().instantiate(*ItemPrefab, &Container->transform());
+    item->name = ItemName + std::to_string(index + 1);  // "Hats1", ...: each card its own path
     ItemGameObject.emplace_back(item);
     orca::Ref<ItemManager> self(this);
     orca::must(item->getComponent<orca::Button>()).onClick.addListener([self, index] {

@@ -7,6 +7,7 @@
 #include "game/economy/ItemManager.hpp"
 #include "game/economy/LevelRewardOffer.hpp"
 #include "game/economy/MyItem.hpp"
+#include "game/economy/OrcaSkin.hpp"
 #include "game/economy/RewardToast.hpp"
 #include "game/economy/RewardedAdsButton100coins.hpp"
 #include "game/economy/RewardedAdsButton2xcoins.hpp"
@@ -30,6 +31,7 @@ void register_economy() {
   describe_ItemManager();
   describe_LevelRewardOffer();
   describe_MyItem();
+  describe_OrcaSkin();
   describe_RewardToast();
   describe_RewardedAdsButton100coins();
   describe_RewardedAdsButton2xcoins();

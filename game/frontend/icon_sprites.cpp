@@ -165,6 +165,27 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
          arcs = std::max(arcs, -(p.x - 0.12f) + std::abs(p.y) * 0.9f);  // only the wedge to the right
          return unite(cone, arcs);
        }},
+      {"partyhat", [](vec2 p) {  // a cone with a pompom on top
+         return unite(polygon(p, {{-0.45f, -0.6f}, {0, 0.5f}, {0.45f, -0.6f}}), circle(p, {0, 0.56f}, 0.16f));
+       }},
+      {"cap", [](vec2 p) {  // a round crown over a brim reaching right
+         return unite(cut(circle(p, {-0.1f, -0.15f}, 0.55f), box(p, {-0.1f, -0.55f}, {0.7f, 0.4f})),
+                      box(p, {0.15f, -0.2f}, {0.7f, 0.09f}, 0.05f));
+       }},
+      {"crown", [](vec2 p) {
+         return polygon(p, {{-0.65f, -0.45f}, {-0.65f, 0.45f}, {-0.32f, 0.05f}, {0, 0.6f},
+                            {0.32f, 0.05f}, {0.65f, 0.45f}, {0.65f, -0.45f}});
+       }},
+      {"mail", [](vec2 p) {  // an envelope: its outline and the flap's V
+         float outline = std::abs(box(p, {0, 0}, {0.7f, 0.48f}, 0.06f)) - 0.07f;
+         return unite(outline, unite(segment(p, {-0.62f, 0.4f}, {0, -0.08f}, 0.07f),
+                                     segment(p, {0.62f, 0.4f}, {0, -0.08f}, 0.07f)));
+       }},
+      {"share", [](vec2 p) {  // three dots joined by two lines
+         vec2 a{0.45f, 0.45f}, b{-0.45f, 0}, c{0.45f, -0.45f};
+         float dots = unite(unite(circle(p, a, 0.2f), circle(p, b, 0.2f)), circle(p, c, 0.2f));
+         return unite(dots, unite(segment(p, a, b, 0.06f), segment(p, b, c, 0.06f)));
+       }},
       {"wave", [](vec2 p) {
          float y = 0.18f * std::sin(p.x * 5.0f);
          return std::max(std::abs(p.y - y) - 0.14f, std::abs(p.x) - 0.8f);

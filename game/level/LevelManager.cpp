@@ -100,6 +100,9 @@ void LevelManager::runTimer() {
 
 void LevelManager::TaskCompleted(std::string TaskName) {
   if (TaskName != ObjectiveName) return;
+  // The last task stays current once the level is won: a report repeated after that (the shop
+  // counter reports every frame) must not play the task sound or move the list past its end.
+  if (ObjectiveCompleted >= ObjectiveCount) return;
   ++ObjectiveCompleted;
   if (ObjectiveCompleted == ObjectiveCount) {
     UseTimer = false;

@@ -4,7 +4,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/reflect/describe.hpp"
-#include "game/missions/scene_freeze.hpp"
+#include "game/combat/GlobalConditionC.hpp"
 
 namespace game {
 
@@ -20,7 +20,7 @@ orca::GameObject* PlayerActivateEvent::eventAhead() const {
 }
 
 void PlayerActivateEvent::update() {
-  if (sceneFrozen()) return;
+  if (GlobalConditionC::freezeAll) return;
   if (orca::Input::getKeyDown(triggerKey)) ActivateEvent();
   showUi = eventAhead() != nullptr;
 }
@@ -32,7 +32,7 @@ void PlayerActivateEvent::ActivateEvent() {
 }
 
 void PlayerActivateEvent::onGUI() {
-  if (!showUi || sceneFrozen()) return;
+  if (!showUi || GlobalConditionC::freezeAll) return;
   const orca::Screen& screen = orca::engine().screen;
   orca::Gui::label({static_cast<float>(screen.width / 2 - 50), static_cast<float>(screen.height - 65), 100, 50},
                    "[" + triggerKey + "] Check", textStyle);
@@ -44,6 +44,7 @@ void describe_PlayerActivateEvent() {
       .field<&P::triggerKey>("triggerKey")
       .field<&P::checkDistance>("checkDistance")
       .field<&P::player>("player")
+      .field<&P::textStyle>("textStyle")
       .field<&P::activateEvent>("activateEvent")
       .op("ActivateEvent", &P::ActivateEvent);
 }

@@ -1,15 +1,16 @@
 #include "game/missions/TeleporterC.hpp"
 
+#include "engine/kits/combat/status.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/reflect/describe.hpp"
-#include "game/missions/scene_freeze.hpp"
+#include "game/combat/GlobalConditionC.hpp"
 
 namespace game {
 
 void TeleporterC::onTriggerEnter(orca::Collider& other) {
   if (!other.gameObject().compareTag("Player")) return;
-  if (!allowMountEnter && playerFrozen()) return;
-  other.gameObject().sendMessage("SetSpawnPointName", spawnPointName);
+  if (!allowMountEnter && GlobalConditionC::freezePlayer) return;
+  orca::must(other.gameObject().getComponent<orca::Status>()).spawnPointName = spawnPointName;
   ChangeMap();
 }
 

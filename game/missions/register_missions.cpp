@@ -9,11 +9,13 @@
 #include "game/missions/ObjectiveComplete.hpp"
 #include "game/missions/PlayerActivateEvent.hpp"
 #include "game/missions/RaceDestination.hpp"
+#include "game/missions/SeaMap.hpp"
 #include "game/missions/SimpleCheckpoint.hpp"
 #include "game/missions/TeleporterC.hpp"
 #include "game/missions/checkpoint_types.hpp"
 #include "game/missions/checkpointsScript.hpp"
 #include "game/missions/countdownrace.hpp"
+#include "game/missions/event_bridge.hpp"
 #include "game/missions/lap_system.hpp"
 #include "game/missions/lap_ui.hpp"
 #include "game/missions/meanPos.hpp"
@@ -34,6 +36,7 @@ void register_missions() {
   describe_ObjectiveComplete();
   describe_PlayerActivateEvent();
   describe_RaceDestination();
+  describe_SeaMap();
   describe_SimpleCheckpoint();
   describe_TeleporterC();
   describe_checkpointsScript();
@@ -42,8 +45,9 @@ void register_missions() {
   describe_lap_ui();
   describe_meanPos();
   describe_race_triger_win_loose();
-  // The car kit reports rides to the level through this listener.
+  // The kits report rides, freezes and event variables to the game through these.
   installVehicleRides();
+  installEventBridge();
 }
 
 }  // namespace game

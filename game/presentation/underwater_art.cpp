@@ -91,6 +91,21 @@ std::shared_ptr<orca::Asset> makeCaustics(const orca::AssetSpec& s) {
   return tex;
 }
 
+// A glowing strand across a line's width: white, opaque along the middle, fading to nothing
+// at both edges.
+std::shared_ptr<orca::Asset> makeStrand(const orca::AssetSpec& s) {
+  const int size = s.getInt("size", 64);
+  if (size < 4 || size > 1024) s.error(std::to_string(size) + " is not a texture size (4..1024)", "size");
+  if (s.failed()) return nullptr;
+  std::vector<uint8_t> px(static_cast<size_t>(size) * size * 4, 255);
+  for (int y = 0; y < size; ++y) {
+    const float across = std::abs((y + 0.5f) / size * 2 - 1);
+    const auto alpha = static_cast<uint8_t>(std::pow(1 - across, 1.6f) * 255 + 0.5f);
+    for (int x = 0; x < size; ++x) px[(static_cast<size_t>(y) * size + x) * 4 + 3] = alpha;
+  }
+  return orca::Texture::fromPixels(size, size, px, s.name());
+}
+
 }  // namespace
 
 std::vector<float> dropHeights(DropPattern pattern, int size, int drops, uint32_t seed) {
@@ -141,6 +156,7 @@ std::vector<float> causticPattern(int size, int cells, uint32_t seed) {
 void registerUnderwaterArt() {
   orca::Assets::registerGenerator("texture", "waterdrops", makeDrops);
   orca::Assets::registerGenerator("texture", "caustics", makeCaustics);
+  orca::Assets::registerGenerator("texture", "strand", makeStrand);
   // The sea's shaders start with a caustic pattern of their own; scenes may give another.
   auto v = causticPattern(128, 5, 11);
   auto caustics = orca::Texture::fromPixels(128, 128, rgbaOf(v, v, v), "DefaultCaustics");

@@ -2,7 +2,7 @@
 // ("Hidden/ScreenFlowRipple", "Hidden/ScreenWaterDistortion") and of the sea itself
 // ("Underwater/Caustics" for the floor and rocks, "Underwater/Sway" for kelp,
 // "Underwater/Surface" for the water surface seen from below), and the texture generators
-// "waterdrops" and "caustics":
+// "waterdrops", "caustics" and "strand" (a line's glow across its width, {size: 64}):
 //
 //   - kind: texture
 //     name: CornerDropsNormal

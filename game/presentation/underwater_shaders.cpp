@@ -63,23 +63,43 @@ const char* kSway = R"(
   world.z += cos(u_Time.y * 1.1 + world.x * 0.6) * bend * 0.6;
 )";
 
+// The caustic and wave textures are laid through the projectors' matrices (ProjectorMatrix
+// publishes them for world space); a zero matrix means no projector runs, and the pattern
+// then lies flat on the world's x and z.
+const char* kProjected = R"(
+vec2 projected(mat4 projector, vec3 world) {
+  if (projector[3][3] == 0.0) return world.xz;
+  return (projector * vec4(world, 1.0)).xy;
+}
+// The fog of the sea deepens with depth: what lies deep fades to a darker, bluer colour than
+// what swims near the surface (the surface is at height 0).
+vec4 seaFog(vec4 color, vec3 world) {
+  float deep = clamp(-world.y / 40.0, 0.0, 1.0);
+  vec3 fogColor = u_FogColor.rgb * mix(vec3(1.0), vec3(0.55, 0.7, 0.85), deep);
+  return vec4(mix(color.rgb, fogColor, fogAmount(length(world - u_CameraPos))), color.a);
+}
+)";
+
 const char* kCaustics = R"(
 uniform vec4 _Color;
 uniform sampler2D _CausticTex;
 uniform float _CausticScale;
 uniform float _CausticStrength;
 uniform float _CausticSpeed;
+uniform mat4 _projectiveMatrCausticScale;
 void main() {
   vec4 albedo = _Color * v_Color;
   vec3 n = normalize(v_Normal);
   float diffuse = max(dot(n, u_LightDir), 0.0);
   float t = u_Time.y * _CausticSpeed;
-  vec2 p = v_WorldPos.xz * _CausticScale;
+  vec2 p = projected(_projectiveMatrCausticScale, v_WorldPos) * _CausticScale;
   float a = texture(_CausticTex, p + vec2(t * 0.031, t * 0.017)).r;
   float b = texture(_CausticTex, p * 1.37 + vec2(-t * 0.023, t * 0.029)).r;
-  float caustic = min(a, b) * _CausticStrength * clamp(n.y * 0.8 + 0.2, 0.0, 1.0);
-  vec3 lit = albedo.rgb * (u_Ambient.rgb + u_LightColor.rgb * (diffuse + caustic));
-  fragColor = applyFog(vec4(lit, albedo.a), length(v_WorldPos - u_CameraPos));
+  // Caustics fade with depth below the surface and fall on faces turned up to it.
+  float depthFade = clamp(1.0 + v_WorldPos.y / 80.0, 0.4, 1.0);
+  float caustic = min(a, b) * _CausticStrength * clamp(n.y * 0.8 + 0.2, 0.0, 1.0) * depthFade;
+  vec3 lit = albedo.rgb * (u_Ambient.rgb + u_LightColor.rgb * (diffuse + caustic) + localLights(v_WorldPos, n));
+  fragColor = seaFog(vec4(lit, albedo.a), v_WorldPos);
 }
 )";
 
@@ -87,10 +107,12 @@ const char* kSurface = R"(
 uniform vec4 _Color;
 uniform sampler2D _CausticTex;
 uniform float _CausticScale;
+uniform mat4 _projectiveMatrWaves;
 void main() {
   float t = u_Time.y;
-  float a = texture(_CausticTex, v_WorldPos.xz * _CausticScale + vec2(t * 0.02, t * 0.013)).r;
-  float b = texture(_CausticTex, v_WorldPos.xz * _CausticScale * 0.7 - vec2(t * 0.017, t * 0.021)).r;
+  vec2 p = projected(_projectiveMatrWaves, v_WorldPos) * _CausticScale;
+  float a = texture(_CausticTex, p + vec2(t * 0.02, t * 0.013)).r;
+  float b = texture(_CausticTex, p * 0.7 - vec2(t * 0.017, t * 0.021)).r;
   vec3 c = _Color.rgb * (0.85 + 0.35 * max(a, b));
   float below = step(v_WorldPos.y, u_CameraPos.y) * 0.35;
   fragColor = applyFog(vec4(c, clamp(_Color.a - below, 0.0, 1.0)), length(v_WorldPos - u_CameraPos));
@@ -126,7 +148,7 @@ std::vector<ShaderSource> underwaterShaders(std::shared_ptr<orca::Texture> caust
   ShaderSource floor;
   floor.name = "Underwater/Caustics";
   floor.vertex = orca::meshVertexShader(kSwayUniforms, kSway);
-  floor.fragment = std::string(orca::meshFragmentInputs()) + kCaustics;
+  floor.fragment = std::string(orca::meshFragmentInputs()) + kProjected + kCaustics;
   floor.defaults = {{"_Color", rgba(1, 1, 1)}, {"_CausticTex", caustics}, {"_CausticScale", 0.08f},
                     {"_CausticStrength", 1.2f}, {"_CausticSpeed", 1.0f}, {"_Sway", 0.0f}};
   out.push_back(floor);
@@ -140,7 +162,7 @@ std::vector<ShaderSource> underwaterShaders(std::shared_ptr<orca::Texture> caust
   ShaderSource surface;
   surface.name = "Underwater/Surface";
   surface.vertex = orca::meshVertexShader(kSwayUniforms, kSway);
-  surface.fragment = std::string(orca::meshFragmentInputs()) + kSurface;
+  surface.fragment = std::string(orca::meshFragmentInputs()) + kProjected + kSurface;
   surface.blend = orca::BlendMode::Alpha;
   surface.cull = orca::CullMode::Off;
   surface.depthWrite = false;

@@ -24,6 +24,7 @@
 #include "game/ui/forbtnslidercheck.hpp"
 #include "game/ui/godzillafadein.hpp"
 #include "game/ui/play_anim_on_ui_button.hpp"
+#include "game/ui/activity_pictures.hpp"
 #include "game/ui/textureforplayer.hpp"
 #include "game/ui/typewriter.hpp"
 
@@ -58,6 +59,7 @@ void register_ui() {
   describe_play_anim_on_ui_button();
   describe_textureforplayer();
   describe_typewriter();
+  art::registerSeaPictures();
 }
 
 }  // namespace game

@@ -131,6 +131,7 @@ TEST_F(Drawing, TexturesShowTheirTopRowAtTheTopOfAQuad) {
 }
 
 TEST_F(Drawing, SameMaterialIsAppliedOnceAndUnchangedMeshesAreNotSentAgain) {
+  render_->setInstancing(false);  // one draw per object, to count them
   camera({0, 0, -20});
   auto shared = Material::create("Unlit/Color");
   auto other = Material::create("Unlit/Color");

@@ -6,13 +6,21 @@
 
 namespace orca {
 
+CarController* CarControls::current() {
+  if (car) return car.get();
+  for (CarController* c : engine().findObjectsOfType<CarController>())
+    if (c->driven) return c;
+  return nullptr;
+}
+
 void CarControls::update() {
-  CarSteering s = car->steering();
+  CarController* c = current();
+  CarSteering s = c ? c->steering() : CarSteering::Buttons;
   if (steerButtons && steerButtons->activeSelf() != (s == CarSteering::Buttons))
     steerButtons->setActive(s == CarSteering::Buttons);
   if (steeringWheel && steeringWheel->activeSelf() != (s == CarSteering::Wheel))
     steeringWheel->setActive(s == CarSteering::Wheel);
-  if (speedText) speedText->text = std::to_string(static_cast<int>(std::lround(std::fabs(car->speed) * 3.6f))) + " km/h";
+  if (speedText && c) speedText->text = std::to_string(static_cast<int>(std::lround(std::fabs(c->speed) * 3.6f))) + " km/h";
 }
 
 void describe_CarControls() {

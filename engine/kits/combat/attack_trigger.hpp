@@ -25,10 +25,10 @@ class AttackTrigger : public Component {
   float aimRange = 0.0f;
   // The pet this fighter summoned (a summoning skill records it).
   Ref<GameObject> pet;
-  // Read the player's input: the attack button, and a button or a key per skill.
+  // Read the player's input: the attack button, and a key (or an on-screen button) per skill.
   bool useInput = false;
   std::string attackButton = "Fire1";
-  std::vector<std::string> skillButtons{"Skill1", "Skill2"};
+  std::vector<std::string> skillButtons;
   std::vector<std::string> skillKeys{"Q", "E"};
 
   void update() override;

@@ -4,29 +4,37 @@
 
 namespace orca {
 
-std::map<std::string, int>& EventVariable::values() {
-  static std::map<std::string, int> all;
+EventVariable::Handler& EventVariable::handler() {
+  static Handler h;
+  return h;
+}
+
+std::map<int, int>& EventVariable::values() {
+  static std::map<int, int> all;
   return all;
 }
 
-int EventVariable::get(const std::string& name, int otherwise) {
-  auto it = values().find(name);
-  return it == values().end() ? otherwise : it->second;
+void EventVariable::setHandler(Handler h) { handler() = std::move(h); }
+
+int EventVariable::kept(int id) {
+  auto it = values().find(id);
+  return it == values().end() ? 0 : it->second;
 }
 
-void EventVariable::set(const std::string& name, int v) { values()[name] = v; }
-
-void EventVariable::clear() { values().clear(); }
+void EventVariable::clearKept() { values().clear(); }
 
 void EventVariable::Begin() {
-  set(variable, value);
+  if (handler())
+    handler()(eventId, value);
+  else
+    values()[eventId] = value;
   GoToNextEvent();
 }
 
 void describe_EventVariable() {
   describe<EventVariable>("EventVariable")
       .base<EventStep>()
-      .field<&EventVariable::variable>("variable")
+      .field<&EventVariable::eventId>("eventId")
       .field<&EventVariable::value>("value");
 }
 

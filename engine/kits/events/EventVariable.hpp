@@ -1,7 +1,8 @@
-// A step that sets a named event variable (scene-wide, cleared with the values) and goes on.
+// A step that sets an event variable (by number) and goes on. The game keeps the variables: it
+// registers the handler that stores them; without one they are kept here.
 #pragma once
+#include <functional>
 #include <map>
-#include <string>
 
 #include "engine/kits/events/EventStep.hpp"
 
@@ -9,17 +10,20 @@ namespace orca {
 
 class EventVariable : public EventStep {
  public:
-  std::string variable;
+  int eventId = 1;
   int value = 1;
 
   void Begin() override;
 
-  static int get(const std::string& name, int otherwise = 0);
-  static void set(const std::string& name, int value);
-  static void clear();
+  using Handler = std::function<void(int eventId, int value)>;
+  static void setHandler(Handler handler);
+  // The value last set here without a handler (0 when none).
+  static int kept(int eventId);
+  static void clearKept();
 
  private:
-  static std::map<std::string, int>& values();
+  static Handler& handler();
+  static std::map<int, int>& values();
 };
 
 void describe_EventVariable();

@@ -61,8 +61,10 @@ void gyn::gym1() { exercise("gym1"); }
 void gyn::gym2() { exercise("gym2"); }
 void gyn::gym3() {
   exercise("gym3");
+  if (weighlong->activeSelf()) return;
   weighlong->setActive(true);
-  // The weights come out behind a short fade.
+  // The weights come out behind a short fade, the first time only: a fade on every lift would
+  // queue up and keep the screen dark long after the tapping.
   if (orca::ScreenFader* fader = orca::ScreenFader::find()) {
     fader->fadeIn(1);
     fader->fadeOut(1);

@@ -1,9 +1,5 @@
 #include "game/level/outcome/register_outcome.hpp"
 
-#include "game/level/outcome/ClassificationActivity.hpp"
-#include "game/level/outcome/Lvl3scr.hpp"
-#include "game/level/outcome/Lvl4scr.hpp"
-#include "game/level/outcome/Lvl7scr.hpp"
 #include "game/level/outcome/ballcol.hpp"
 #include "game/level/outcome/ballmove.hpp"
 #include "game/level/outcome/ballroll.hpp"
@@ -11,7 +7,14 @@
 #include "game/level/outcome/bloodbowldrop.hpp"
 #include "game/level/outcome/cageon.hpp"
 #include "game/level/outcome/cardrag.hpp"
+#include "game/level/outcome/catchplayer.hpp"
+#include "game/level/outcome/changeenv.hpp"
 #include "game/level/outcome/charactercanvon.hpp"
+#include "game/level/outcome/ChoreDone.hpp"
+#include "game/level/outcome/ClassificationActivity.hpp"
+#include "game/level/outcome/collisionchase.hpp"
+#include "game/level/outcome/CutSceneManager.hpp"
+#include "game/level/outcome/destruction.hpp"
 #include "game/level/outcome/firstaidgive.hpp"
 #include "game/level/outcome/followeroff.hpp"
 #include "game/level/outcome/forcePT.hpp"
@@ -19,10 +22,24 @@
 #include "game/level/outcome/gogles.hpp"
 #include "game/level/outcome/gyn.hpp"
 #include "game/level/outcome/inventory.hpp"
+#include "game/level/outcome/joging.hpp"
+#include "game/level/outcome/Kap.hpp"
+#include "game/level/outcome/KeyItem.hpp"
 #include "game/level/outcome/lastmission.hpp"
+#include "game/level/outcome/Level1.hpp"
+#include "game/level/outcome/Level2Shark.hpp"
+#include "game/level/outcome/levelcomp.hpp"
+#include "game/level/outcome/LevelOpening.hpp"
+#include "game/level/outcome/levelthingsworking.hpp"
+#include "game/level/outcome/lookatplayer.hpp"
 #include "game/level/outcome/lvl1scr.hpp"
+#include "game/level/outcome/Lvl3scr.hpp"
+#include "game/level/outcome/Lvl4scr.hpp"
+#include "game/level/outcome/Lvl6scr.hpp"
+#include "game/level/outcome/Lvl7scr.hpp"
 #include "game/level/outcome/morguelockeddoor.hpp"
 #include "game/level/outcome/oven.hpp"
+#include "game/level/outcome/patrol.hpp"
 #include "game/level/outcome/pedofilesidentify.hpp"
 #include "game/level/outcome/slip.hpp"
 #include "game/level/outcome/talktrigger.hpp"
@@ -41,8 +58,14 @@ void register_outcome() {
   describe_bloodbowldrop();
   describe_cageon();
   describe_cardrag();
+  describe_catchplayer();
+  describe_changeenv();
   describe_charactercanvon();
+  describe_ChoreDone();
   describe_ClassificationActivity();
+  describe_collisionchase();
+  describe_CutSceneManager();
+  describe_destruction();
   describe_firstaidgive();
   describe_followeroff();
   describe_forcePT();
@@ -50,13 +73,24 @@ void register_outcome() {
   describe_gogles();
   describe_gyn();
   describe_inventory();
+  describe_joging();
+  describe_Kap();
+  describe_KeyItem();
   describe_lastmission();
+  describe_Level1();
+  describe_Level2Shark();
+  describe_levelcomp();
+  describe_LevelOpening();
+  describe_levelthingsworking();
+  describe_lookatplayer();
   describe_lvl1scr();
   describe_Lvl3scr();
   describe_Lvl4scr();
+  describe_Lvl6scr();
   describe_Lvl7scr();
   describe_morguelockeddoor();
   describe_oven();
+  describe_patrol();
   describe_pedofilesidentify();
   describe_slip();
   describe_talktrigger();

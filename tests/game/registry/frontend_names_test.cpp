@@ -12,8 +12,10 @@ const char* const kFrontendComponents[] = {
     // Scene exits and screen options.
     "exit", "exit1", "SceneExit", "MenuButton", "ExitCanvas", "MainCamScene1", "MainCamScene2", "FullScreenOption",
     "CursorLockHide", "LockMouseC", "PopupButton",
+    // Character selection, share and e-mail.
+    "PlayerSelection", "AvatarManager", "selectmode", "PlayerManager", "share", "EmailFactory",
     // The shops.
-    "ItemManager", "MyItem", "IAPItemManager", "shopping",
+    "ItemManager", "MyItem", "IAPItemManager", "shopping", "OrcaSkin", "HorizontalLayoutGroup",
 };
 
 const char* const kFrontendTypes[] = {"IAPProduct"};

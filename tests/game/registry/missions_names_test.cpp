@@ -13,7 +13,7 @@ const char* const kComponents[] = {
     // Checkpoint missions, races, guidance.
     "CheckPointSystem", "checkpointsScript", "CheckPointsTriggerd", "countdownrace", "lap_system", "lap_ui",
     "race_triger_win_loose", "RaceDestination", "SimpleCheckpoint", "ObjectiveComplete", "ArrowPointer",
-    "EventCamera", "NavigateToTarget", "MovingLookingEvent", "PlayerActivateEvent", "TeleporterC", "meanPos",
+    "EventCamera", "NavigateToTarget", "MovingLookingEvent", "PlayerActivateEvent", "TeleporterC", "meanPos", "SeaMap",
     // Typed text and fades.
     "AnimateText", "typewriter", "fadein", "fadeout", "ImageFadder", "FadeInOut", "godzillafadein", "Fadercall",
     // Kits: path mover, scripted events, vehicle enter/exit.

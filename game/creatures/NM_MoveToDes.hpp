@@ -1,0 +1,27 @@
+// A walker on the navigation mesh sent once to `goal` when it starts; its animator hears the
+// agent's velocity as "x" and "y".
+#pragma once
+#include "engine/anim/animator.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/nav/navmesh_agent.hpp"
+
+namespace game {
+
+class NM_MoveToDes : public orca::Component {
+ public:
+  orca::Ref<orca::GameObject> goal;
+
+  void start() override;
+  void update() override;
+
+ private:
+  orca::Ref<orca::NavMeshAgent> agent;
+  orca::Ref<orca::Animator> anim;
+};
+
+// Feeds an agent's velocity to the walking parameters "x" and "y".
+void feedWalk(orca::Animator& anim, const orca::NavMeshAgent& agent);
+
+void describe_NM_MoveToDes();
+
+}  // namespace game

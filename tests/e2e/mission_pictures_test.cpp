@@ -1,0 +1,99 @@
+// Pictures of the missions for looking at by eye (not part of the suite): a dialogue page being
+// typed, the guidance arrow over the sea, the race start. Run them with
+//   ORCA_SHOTS=/some/dir test_e2e --gtest_also_run_disabled_tests --gtest_filter='MissionPictures.*'
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/engine_setup.hpp"
+#include "app/options.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/prefs/prefs.hpp"
+#include "engine/render/picture.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/render/window.hpp"
+#include "engine/ui/button.hpp"
+#include "game/level/GameManager.hpp"
+#include "game/level/HUD_PopupManager.hpp"
+#include "game/register_game.hpp"
+#include "orca_content_dir.hpp"
+
+namespace {
+
+struct MissionPictures : ::testing::Test {
+  std::unique_ptr<orca::Window> window;
+  std::unique_ptr<orca::Engine> engine;
+
+  void SetUp() override {
+    std::string error;
+    orca::WindowOptions wo;
+    wo.hidden = true;
+    wo.vsync = false;
+    window = orca::Window::open(wo, error);
+    ASSERT_TRUE(window) << "no GL context: " << error;
+    engine = std::make_unique<orca::Engine>();
+    engine->screen.width = window->drawableWidth();
+    engine->screen.height = window->drawableHeight();
+    app::Options o;
+    o.contentDir = ORCA_CONTENT_DIR;
+    o.dataDir = ":memory:";
+    app::setupEngine(*engine, o);
+    static bool registered = (game::registerGame(), true);
+    (void)registered;
+    orca::Prefs::deleteAll();
+  }
+  void TearDown() override {
+    engine.reset();
+    window.reset();
+  }
+  void play(double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60) engine->step(1.0f / 60.0f);
+  }
+  // Loads level `n` of scene "3" and presses OK on its description.
+  void startLevel(int n, double description) {
+    orca::Prefs::setInt("openlevel", n);
+    orca::Prefs::setInt("key", n);
+    ASSERT_TRUE(engine->loadSceneNow("3"));
+    play(description);
+    game::GameManager::Instance->StartOK();
+  }
+  void keep(const char* name) {
+    const char* dir = std::getenv("ORCA_SHOTS");
+    std::string path = std::string(dir ? dir : ::testing::TempDir().c_str()) + "/" + name;
+    std::string error;
+    EXPECT_TRUE(engine->system<orca::RenderSystem>()->readScreen().writePng(path, error)) << error;
+  }
+  orca::GameObject& object(const char* path) { return *engine->activeScene().findPath(path); }
+};
+
+TEST_F(MissionPictures, DISABLED_DialoguePageMidTyping) {
+  startLevel(8, 10.2);
+  object("Orca").transform().setPosition({-6, -4, -10});
+  play(0.5);
+  game::HUD_PopupManager::Instance->ActionButton->press();
+  play(2.2);
+  keep("dialogue_typing.png");
+}
+
+TEST_F(MissionPictures, DISABLED_ArrowOverTheSea) {
+  startLevel(13, 9.2);
+  play(1.0);
+  keep("arrow_over_sea.png");
+}
+
+TEST_F(MissionPictures, DISABLED_RaceStart) {
+  startLevel(4, 9.2);
+  play(1.7);
+  keep("race_start.png");
+}
+
+TEST_F(MissionPictures, DISABLED_MissionArrowAndActionButton) {
+  startLevel(8, 10.2);
+  object("Orca").transform().setPosition({-6, -4, -10});
+  play(0.6);
+  keep("mission_action_button.png");
+}
+
+}  // namespace

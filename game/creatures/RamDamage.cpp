@@ -1,6 +1,6 @@
 #include "game/creatures/RamDamage.hpp"
 
-#include "engine/kits/status.hpp"
+#include "engine/kits/combat/status.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/reflect/describe.hpp"
 

@@ -1,6 +1,6 @@
 #include "game/level/outcome/Level2Shark.hpp"
 
-#include "engine/kits/status.hpp"
+#include "engine/kits/combat/status.hpp"
 #include "engine/reflect/describe.hpp"
 #include "game/level/GameManager.hpp"
 #include "game/level/HUD_PopupManager.hpp"

@@ -6,7 +6,7 @@
 #include "engine/anim/animator.hpp"
 #include "engine/anim/register_anim.hpp"
 #include "engine/kits/register_kits.hpp"
-#include "engine/kits/status.hpp"
+#include "engine/kits/combat/status.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/register_physics.hpp"
 #include "engine/physics/sphere_collider.hpp"

@@ -28,27 +28,29 @@ orca::Co LevelManager::LevelStartCutsceneSequence(float seconds) {
   EndCutscene();
 }
 
+// The description and its typing run in real time: a level may hold the game still until its
+// start button is pressed (the time scale at 0), and the button must still come.
 orca::Co LevelManager::LevelDescriptionSequence() {
-  co_await orca::waitSeconds(1.0f);
+  co_await orca::waitRealtime(1.0f);
   hudPopupManager->fader->fadeOut(1.0f);
-  co_await orca::waitSeconds(0.01f);
+  co_await orca::waitRealtime(0.01f);
   startSequence(TypingSequence());
   hudPopupManager->LD->setActive(true);
   hudPopupManager->LevelDescptionT->gameObject().setActive(true);
   hudPopupManager->PopCanvas->setEnabled(true);
-  co_await orca::waitSeconds(static_cast<float>(LDTime));
+  co_await orca::waitRealtime(static_cast<float>(LDTime));
   hudPopupManager->StartOKButton->gameObject().setActive(true);
   hudPopupManager->LD->setActive(false);
   hudPopupManager->LevelDescptionT->gameObject().setActive(false);
 }
 
 orca::Co LevelManager::TypingSequence() {
-  co_await orca::waitSeconds(1.5f);
+  co_await orca::waitRealtime(1.5f);
   size_t length = characterCount(LevelDescription);
   for (size_t n = 0; n <= length; ++n) {
     currentText = firstCharacters(LevelDescription, n);
     hudPopupManager->LevelDescptionT->text = currentText;
-    co_await orca::waitSeconds(0.05f);
+    co_await orca::waitRealtime(0.05f);
   }
 }
 

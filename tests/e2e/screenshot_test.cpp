@@ -101,6 +101,7 @@ TEST_F(Screenshot, TheMenuShowsItsTitleAndPlayButtonOverTheSea) {
 TEST_F(Screenshot, LevelOneUnderWaterFadesIntoTheFogAndShowsTheFishCounter) {
   orca::Prefs::setInt("openlevel", 1);
   orca::Prefs::setInt("key", 1);
+  orca::Prefs::setInt("taturial", 1);  // the tutorial pages were seen: the sea shows after OK
   ASSERT_TRUE(engine->loadSceneNow("3"));
   play(4.5);
   ASSERT_TRUE(game::GameManager::Instance);

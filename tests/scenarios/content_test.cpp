@@ -105,11 +105,11 @@ TEST_F(Content, DamagedCopiesOfRealSceneFilesGiveErrorsNotCrashes) {
   for (const std::string& f : sceneFiles()) {
     std::string text;
     ASSERT_TRUE(readFile(f, text));
-    // About 150 cut points and a few hundred mutations a file, whatever its size: large
-    // generated scenes would otherwise take the suite far past its time.
-    const size_t step = std::max<size_t>(7, text.size() / 150);
+    // About 60 cut points and up to a hundred mutations a file, whatever its size: with thirty
+    // and more scenes, large ones among them, more would take the suite far past its time.
+    const size_t step = std::max<size_t>(7, text.size() / 60);
     for (size_t cut = 0; cut < text.size(); cut += step) attempt(text.substr(0, cut));
-    const int mutations = text.size() > 20000 ? 60 : 300;
+    const int mutations = text.size() > 20000 ? 25 : 100;
     for (int i = 0; i < mutations; ++i) {
       std::string t = text;
       int edits = 1 + static_cast<int>(rng() % 4);

@@ -1,3 +1,6 @@
+#include <stdlib.h>
+
+#include <filesystem>
 #include <string>
 
 #include "engine/scene/templates.hpp"
@@ -176,6 +179,31 @@ TEST_F(Shop, TheWornItemFollowsTheSavedSelection) {
       EXPECT_EQ(wearer->gameObjects[static_cast<size_t>(i)]->activeSelf(), i == c.active) << c.name << " " << i;
     EXPECT_TRUE(Prefs::hasKey("HatsSelectedIndex")) << c.name;
   }
+}
+
+TEST_F(Shop, ABoughtAndSelectedItemIsWornAfterTheGameStartsAgain) {
+  char tmpl[] = "/tmp/orca-shop-XXXXXX";
+  const std::string dir = mkdtemp(tmpl);
+  ASSERT_TRUE(Prefs::open(dir));
+  build();
+  Prefs::setInt("Coins", 150);
+  tap(2);
+  list->BuySelectedItem();
+  tap(2);
+  Prefs::close();  // the game ends
+
+  ASSERT_TRUE(Prefs::open(dir));  // and starts again
+  reopen();
+  auto* wearer = add<IAPItemManager>("Orca hats");
+  wearer->key = "HatsSelectedIndex";
+  for (int i = 0; i < 4; ++i) wearer->gameObjects.emplace_back(make("Hat" + std::to_string(i)));
+  frames(1);
+  EXPECT_TRUE(wearer->gameObjects[2]->activeSelf());
+  EXPECT_FALSE(wearer->gameObjects[0]->activeSelf());
+  EXPECT_EQ(Prefs::getInt("Coins"), 50);
+  Prefs::close();
+  Prefs::openInMemory();
+  std::filesystem::remove_all(dir);
 }
 
 struct Counter : Economy {

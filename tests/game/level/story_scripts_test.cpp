@@ -12,6 +12,7 @@
 #include "game/level/outcome/gogles.hpp"
 #include "game/level/outcome/inventory.hpp"
 #include "game/level/outcome/teachercaught.hpp"
+#include "game/level/outcome/teachercaught11.hpp"
 #include "tests/game/level/level_scene.hpp"
 
 namespace game {
@@ -159,6 +160,20 @@ TEST(TrapRule, TheStrangerWithinAStepOfTheTrapWhileThePlayerKeepsBackIsCaught) {
     bool caught;
   } cases[] = {{1.0f, 3.1f, true}, {0.5f, 10, true}, {1.1f, 10, false}, {0.5f, 3.0f, false}, {0.5f, 2, false}};
   for (const Case& c : cases) EXPECT_EQ(cageon::caught(c.stranger, c.player), c.caught) << c.stranger << " " << c.player;
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(SecondTeacher, TheCatchDistanceFollowsTheDifficulty) {
+  struct Case {
+    int difficulty;
+    float distance;
+  } cases[] = {{2, 2}, {3, 4}, {4, 5}, {0, 2}, {1, 2}, {5, 2}, {-3, 2}};
+  for (const Case& c : cases) EXPECT_EQ(teachercaught11::catchDistance(c.difficulty), c.distance) << c.difficulty;
 }
 
 }  // namespace

@@ -258,10 +258,10 @@ std::optional<orca::vec3> Autoplay::target(orca::vec3 from) const {
     if (d < bestD) bestD = d, best = p;
   };
   for (auto& r : seen_.fish)
-    if (game::fishhealth* f = r.get(); f && f->isActiveAndEnabled() && !(f->blood && f->blood->activeSelf()))
+    if (game::fishhealth* f = r.get(); f && f->gameObject().activeInHierarchy() && !(f->blood && f->blood->activeSelf()))
       consider(f->transform().position());
   for (auto& r : seen_.boats)
-    if (game::destroyboat* b = r.get(); b && b->isActiveAndEnabled()) {
+    if (game::destroyboat* b = r.get(); b && b->gameObject().activeInHierarchy()) {
       orca::vec3 p = b->transform().position();
       consider({p.x, kBoatDepth, p.z});
     }

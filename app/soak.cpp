@@ -89,7 +89,10 @@ void play(orca::Engine& engine, const Visit& v, SoakInput& input, double seconds
     orca::Prefs::setInt(game::keys::kOpenLevel, std::max(orca::Prefs::getInt(game::keys::kOpenLevel), v.level));
   }
   engine.time.timeScale = 1;  // a pause left by the last visit does not carry over
-  if (!engine.loadSceneNow(v.scene)) return;
+  // As the game changes scenes: asked for during a frame, taking effect at its end.
+  engine.loadScene(v.scene);
+  engine.step(kDelta);
+  if (engine.activeScene().name() != v.scene) return;
   for (long f = 0, n = std::lround(seconds / kDelta); f < n && !engine.quitRequested(); ++f) {
     input.act();
     engine.step(kDelta);

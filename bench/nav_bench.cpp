@@ -2,9 +2,11 @@
 // scratch, and again from the cache as a scene reload does).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "engine/core/disk_cache.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/random.hpp"
 #include "engine/nav/nav_system.hpp"
@@ -62,6 +64,42 @@ void BM_MeshBuildFromScratch(benchmark::State& state) {
   clear(ids);
 }
 BENCHMARK(BM_MeshBuildFromScratch)->Unit(benchmark::kMillisecond);
+
+// A floor the size of the gameplay scene's (220 m across) with rocks on it: built with Recast,
+// and read back from the cache folder as every later run of the game does.
+std::vector<NavSourceId> largeFloor() {
+  std::vector<NavSourceId> ids{NavMeshBuilder::addBox(mat4(1.0f), {0, -0.1f, 0}, {220, 0.2f, 220})};
+  for (int i = 0; i < 40; ++i)
+    ids.push_back(NavMeshBuilder::addBox(mat4(1.0f), {(i % 8) * 25.0f - 90, 1, (i / 8) * 35.0f - 80}, {4, 2, 5},
+                                         NavArea::Obstacle));
+  return ids;
+}
+
+void BM_LargeFloorBuild(benchmark::State& state) {
+  auto ids = largeFloor();
+  for (auto _ : state) {
+    NavMeshBuilder::clearCache();
+    benchmark::DoNotOptimize(NavMeshBuilder::build());
+  }
+  clear(ids);
+}
+BENCHMARK(BM_LargeFloorBuild)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_LargeFloorFromCacheFolder(benchmark::State& state) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orca_nav_bench_cache";
+  DiskCache::setDirectory(dir);
+  auto ids = largeFloor();
+  NavMeshBuilder::clearCache();
+  NavMeshBuilder::build();  // made once and kept
+  for (auto _ : state) {
+    NavMeshBuilder::clearCache();  // as a new run finds it
+    benchmark::DoNotOptimize(NavMeshBuilder::build());
+  }
+  clear(ids);
+  DiskCache::setDirectory({});
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_LargeFloorFromCacheFolder)->Unit(benchmark::kMillisecond);
 
 void BM_MeshBuildCached(benchmark::State& state) {
   auto ids = level();

@@ -89,6 +89,11 @@ bool Engine::loadSceneNow(const std::string& name) {
 
 void Engine::activateScene(std::unique_ptr<Scene> scene) {
   unloadScene(*active_);
+  // Removals asked for while the old scene ended (a list closing as it goes, say) would
+  // outlive their objects, which go with the scene now.
+  Scene* old = active_.get();
+  std::erase_if(removals_, [old](GameObject* o) { return old->owns(o); });
+  std::erase_if(componentRemovals_, [old](Component* c) { return old->owns(&c->gameObject()); });
   active_ = std::move(scene);
   makeLive(*active_);
   for (auto& s : systems_) s->sceneActivated(*active_);

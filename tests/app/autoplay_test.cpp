@@ -4,6 +4,7 @@
 
 #include "app/autoplay.hpp"
 #include "engine/prefs/prefs.hpp"
+#include "game/frontend/levelmanager.hpp"
 #include "tests/app/shipped_game.hpp"
 
 using namespace orca;
@@ -13,7 +14,11 @@ using app::testing::ShippedGame;
 // With every level of the list won there is nothing left to press: the bot says so and stops
 // instead of idling until the time cap.
 TEST_F(ShippedGame, AutoplayStopsAndSaysSoWhenEveryLevelIsWon) {
-  Prefs::setInt("openlevel", 21);
+  ASSERT_TRUE(engine->loadSceneNow("levelselecion"));
+  auto* list = engine->findObjectOfType<game::levelmanager>();
+  ASSERT_TRUE(list && list->container);
+  const int past = static_cast<int>(list->container->transform().childCount()) + 1;  // one past the last button
+  Prefs::setInt("openlevel", past);
   ASSERT_TRUE(engine->loadSceneNow("levelselecion"));
   app::Autoplay::Options options;
   options.print = false;
@@ -25,6 +30,7 @@ TEST_F(ShippedGame, AutoplayStopsAndSaysSoWhenEveryLevelIsWon) {
   EXPECT_TRUE(bot.finished());
   EXPECT_TRUE(engine->quitRequested());
   ASSERT_EQ(bot.outcomes().size(), 1u);
-  EXPECT_EQ(bot.outcomes()[0], "autoplay: level 21 is not on the level list (every level there is won); stopping");
+  EXPECT_EQ(bot.outcomes()[0], "autoplay: level " + std::to_string(past) +
+                                   " is not on the level list (every level there is won); stopping");
   EXPECT_EQ(engine->activeScene().name(), "levelselecion");
 }

@@ -204,3 +204,28 @@ TEST_F(Lifecycle, ComponentDisabledBeforeStartStartsWhenFirstEnabled) {
   // It woke once, when added (before its id was set).
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "r.awake"), 1);
 }
+
+// A component that removes another object as its scene ends (a list closing with its
+// drop-down, say): the removal goes with the scene, and the next frame reads nothing freed.
+TEST_F(Lifecycle, RemovalsAskedForAsASceneEndsGoWithIt) {
+  struct Closer : Component {
+    Ref<GameObject> list;
+    void onDestroy() override {
+      if (GameObject* l = list.get()) orca::engine().destroy(l);
+    }
+  };
+  engine.registerScene("Menu", sceneFromCode([](Scene& s) {
+    GameObject* list = s.create("List");
+    s.create("Dropdown")->addComponent<Closer>()->list = list;
+  }));
+  engine.registerScene("Next", sceneFromCode([](Scene& s) { s.create("inNext"); }));
+  ASSERT_TRUE(engine.loadSceneNow("Menu"));
+  frames(1);
+  engine.loadScene("Next");
+  frames(2);  // the sanitizer build reported a read of the freed list here
+  EXPECT_EQ(engine.activeScene().name(), "Next");
+  ASSERT_TRUE(engine.loadSceneNow("Menu"));
+  ASSERT_TRUE(engine.loadSceneNow("Next"));
+  frames(1);
+  EXPECT_NE(engine.find("inNext"), nullptr);
+}

@@ -92,8 +92,8 @@ void Engine::activateScene(std::unique_ptr<Scene> scene) {
   // Removals asked for while the old scene ended (a list closing as it goes, say) would
   // outlive their objects, which go with the scene now.
   Scene* old = active_.get();
-  std::erase_if(removals_, [old](GameObject* o) { return old->owns(o); });
-  std::erase_if(componentRemovals_, [old](Component* c) { return old->owns(&c->gameObject()); });
+  std::erase_if(removals_, [old](const auto& o) { return !o || old->owns(o.get()); });
+  std::erase_if(componentRemovals_, [old](const auto& c) { return !c || old->owns(&c->gameObject()); });
   active_ = std::move(scene);
   makeLive(*active_);
   for (auto& s : systems_) s->sceneActivated(*active_);

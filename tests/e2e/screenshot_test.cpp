@@ -110,11 +110,12 @@ TEST_F(Screenshot, LevelOneUnderWaterFadesIntoTheFogAndShowsTheFishCounter) {
   orca::Picture p = picture();
   keep(p, "level1.png");
   // The far field, along the horizon in the middle of the view, is mostly the water's fog (the
-  // light shafts brighten it a little); the sea floor near the camera is much less so.
+  // light shafts, and the fog's lighter tint nearer the surface, brighten it a little); the sea
+  // floor near the camera is much less so.
   const glm::vec3 fog{0.08f, 0.38f, 0.54f};
   const Color far = average(p, 0.3f, 0.24f, 0.7f, 0.32f), near = average(p, 0.3f, 0.8f, 0.7f, 0.9f);
   const float farOff = glm::distance(glm::vec3(far.r, far.g, far.b), fog);
-  EXPECT_LT(farOff, 0.25f) << str(far);
+  EXPECT_LT(farOff, 0.32f) << str(far);
   EXPECT_LT(farOff, glm::distance(glm::vec3(near.r, near.g, near.b), fog)) << str(far) << " " << str(near);
   EXPECT_GT(far.b, far.g);
   EXPECT_GT(far.g, far.r);

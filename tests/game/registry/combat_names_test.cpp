@@ -2,10 +2,7 @@
 // name, the combat kit's included.
 #include <gtest/gtest.h>
 
-#include "app/engine_setup.hpp"
-#include "engine/reflect/type.hpp"
-#include "game/register_game.hpp"
-#include "orca_content_dir.hpp"
+#include "tests/game/registry/game_registry.hpp"
 
 namespace {
 
@@ -31,14 +28,7 @@ const char* const kTypes[] = {"EvAction", "BombHit", "StatusParam", "Usable", "E
                               "ItType", "EqType", "whileAtk", "BSpawnType", "AtkType", "Elementala", "GUIStyle"};
 
 TEST(CombatNames, EveryCombatClassAndTypeIsDescribed) {
-  orca::Engine engine;
-  app::Options options;
-  options.headless = true;
-  options.dataDir = ":memory:";
-  options.contentDir = ORCA_CONTENT_DIR;
-  app::setupEngine(engine, options);
-  game::registerGame();
-  auto& registry = orca::TypeRegistry::get();
+  auto& registry = game::testing::gameRegistry();
   for (const char* name : kComponents) EXPECT_NE(registry.find(name), nullptr) << "component " << name;
   for (const char* name : kTypes) EXPECT_NE(registry.findType(name), nullptr) << "type " << name;
 }

@@ -1,10 +1,7 @@
 // The front end's and the shops' classes are registered under their exact names.
 #include <gtest/gtest.h>
 
-#include "app/engine_setup.hpp"
-#include "engine/reflect/type.hpp"
-#include "game/register_game.hpp"
-#include "orca_content_dir.hpp"
+#include "tests/game/registry/game_registry.hpp"
 
 namespace {
 
@@ -21,14 +18,7 @@ const char* const kFrontendComponents[] = {
 const char* const kFrontendTypes[] = {"IAPProduct"};
 
 TEST(FrontendNames, EveryFrontEndAndShopClassIsDescribed) {
-  orca::Engine engine;
-  app::Options options;
-  options.headless = true;
-  options.dataDir = ":memory:";
-  options.contentDir = ORCA_CONTENT_DIR;
-  app::setupEngine(engine, options);
-  game::registerGame();
-  auto& registry = orca::TypeRegistry::get();
+  auto& registry = game::testing::gameRegistry();
   for (const char* name : kFrontendComponents) EXPECT_NE(registry.find(name), nullptr) << "component " << name;
   for (const char* name : kFrontendTypes) EXPECT_NE(registry.findType(name), nullptr) << "type " << name;
 }

@@ -1,10 +1,7 @@
 // The level scripts, the tutorial and the level glue are registered under their exact names.
 #include <gtest/gtest.h>
 
-#include "app/engine_setup.hpp"
-#include "engine/reflect/type.hpp"
-#include "game/register_game.hpp"
-#include "orca_content_dir.hpp"
+#include "tests/game/registry/game_registry.hpp"
 
 namespace {
 
@@ -18,14 +15,7 @@ const char* const kLevelClasses[] = {
 };
 
 TEST(LevelsNames, EveryLevelScriptIsDescribedUnderItsName) {
-  orca::Engine engine;
-  app::Options options;
-  options.headless = true;
-  options.dataDir = ":memory:";
-  options.contentDir = ORCA_CONTENT_DIR;
-  app::setupEngine(engine, options);
-  game::registerGame();
-  auto& registry = orca::TypeRegistry::get();
+  auto& registry = game::testing::gameRegistry();
   for (const char* name : kLevelClasses) EXPECT_NE(registry.find(name), nullptr) << name;
 }
 

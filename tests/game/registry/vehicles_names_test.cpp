@@ -2,10 +2,7 @@
 // exact names.
 #include <gtest/gtest.h>
 
-#include "app/engine_setup.hpp"
-#include "engine/reflect/type.hpp"
-#include "game/register_game.hpp"
-#include "orca_content_dir.hpp"
+#include "tests/game/registry/game_registry.hpp"
 
 namespace {
 
@@ -27,14 +24,7 @@ const char* const kPropsAndToggles[] = {
 };
 
 TEST(VehiclesNames, EveryPropToggleAndCarKitClassIsDescribed) {
-  orca::Engine engine;
-  app::Options options;
-  options.headless = true;
-  options.dataDir = ":memory:";
-  options.contentDir = ORCA_CONTENT_DIR;
-  app::setupEngine(engine, options);
-  game::registerGame();
-  auto& registry = orca::TypeRegistry::get();
+  auto& registry = game::testing::gameRegistry();
   for (const char* name : kPropsAndToggles) EXPECT_NE(registry.find(name), nullptr) << "component " << name;
 }
 

@@ -3,6 +3,8 @@
 // ORCA_SHOTS_DIR when that is set.
 #include <gtest/gtest.h>
 
+#include "tests/e2e/game_window.hpp"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -22,35 +24,7 @@
 
 namespace {
 
-struct ActivityPictures : ::testing::Test {
-  std::unique_ptr<orca::Window> window;
-  std::unique_ptr<orca::Engine> engine;
-
-  void SetUp() override {
-    std::string error;
-    orca::WindowOptions wo;
-    wo.hidden = true;
-    wo.vsync = false;
-    window = orca::Window::open(wo, error);
-    ASSERT_TRUE(window) << "no GL context: " << error;
-    engine = std::make_unique<orca::Engine>();
-    engine->screen.width = window->drawableWidth();
-    engine->screen.height = window->drawableHeight();
-    app::Options o;
-    o.contentDir = ORCA_CONTENT_DIR;
-    o.dataDir = ":memory:";
-    app::setupEngine(*engine, o);
-    static bool registered = (game::registerGame(), true);
-    (void)registered;
-    orca::Prefs::deleteAll();
-  }
-  void TearDown() override {
-    engine.reset();
-    window.reset();
-  }
-  void play(double seconds) {
-    for (double t = 0; t < seconds; t += 1.0 / 60) engine->step(1.0f / 60.0f);
-  }
+struct ActivityPictures : orca::testing::GameWindow {
   orca::ScriptedInput& input() { return engine->system<orca::InputSystem>()->scripted(); }
   orca::vec2 centre(const char* path) { return orca::uiScreenRect(*engine->find(path))->center(); }
   orca::Picture shot(const char* name) {

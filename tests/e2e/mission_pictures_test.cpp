@@ -3,6 +3,8 @@
 //   ORCA_SHOTS=/some/dir test_e2e --gtest_also_run_disabled_tests --gtest_filter='MissionPictures.*'
 #include <gtest/gtest.h>
 
+#include "tests/e2e/game_window.hpp"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -22,35 +24,7 @@
 
 namespace {
 
-struct MissionPictures : ::testing::Test {
-  std::unique_ptr<orca::Window> window;
-  std::unique_ptr<orca::Engine> engine;
-
-  void SetUp() override {
-    std::string error;
-    orca::WindowOptions wo;
-    wo.hidden = true;
-    wo.vsync = false;
-    window = orca::Window::open(wo, error);
-    ASSERT_TRUE(window) << "no GL context: " << error;
-    engine = std::make_unique<orca::Engine>();
-    engine->screen.width = window->drawableWidth();
-    engine->screen.height = window->drawableHeight();
-    app::Options o;
-    o.contentDir = ORCA_CONTENT_DIR;
-    o.dataDir = ":memory:";
-    app::setupEngine(*engine, o);
-    static bool registered = (game::registerGame(), true);
-    (void)registered;
-    orca::Prefs::deleteAll();
-  }
-  void TearDown() override {
-    engine.reset();
-    window.reset();
-  }
-  void play(double seconds) {
-    for (double t = 0; t < seconds; t += 1.0 / 60) engine->step(1.0f / 60.0f);
-  }
+struct MissionPictures : orca::testing::GameWindow {
   // Loads level `n` of scene "3" and presses OK on its description.
   void startLevel(int n, double description) {
     orca::Prefs::setInt("openlevel", n);

@@ -1,6 +1,8 @@
 // The menu and level 1 as a player sees them, rendered by the real renderer in a hidden window.
 #include <gtest/gtest.h>
 
+#include "tests/e2e/game_window.hpp"
+
 #include <memory>
 #include <string>
 
@@ -19,36 +21,12 @@ namespace {
 
 using orca::Color;
 
-struct Screenshot : ::testing::Test {
-  std::unique_ptr<orca::Window> window;
-  std::unique_ptr<orca::Engine> engine;
-
+struct Screenshot : orca::testing::GameWindow {
   void SetUp() override {
-    std::string error;
-    orca::WindowOptions wo;
-    wo.hidden = true;
-    wo.vsync = false;
-    window = orca::Window::open(wo, error);
-    ASSERT_TRUE(window) << "no GL context: " << error;
-    engine = std::make_unique<orca::Engine>();
-    engine->screen.width = window->drawableWidth();
-    engine->screen.height = window->drawableHeight();
-    app::Options o;
-    o.contentDir = ORCA_CONTENT_DIR;
-    o.dataDir = ":memory:";
-    app::setupEngine(*engine, o);
-    static bool registered = (game::registerGame(), true);
-    (void)registered;
+    GameWindow::SetUp();
+    if (HasFatalFailure()) return;
     auto* render = engine->system<orca::RenderSystem>();
     ASSERT_TRUE(render && !render->headless());
-    orca::Prefs::deleteAll();
-  }
-  void TearDown() override {
-    engine.reset();
-    window.reset();
-  }
-  void play(double seconds) {
-    for (double t = 0; t < seconds; t += 1.0 / 60) engine->step(1.0f / 60.0f);
   }
   orca::Picture picture() { return engine->system<orca::RenderSystem>()->readScreen(); }
   void keep(const orca::Picture& p, const char* name) {

@@ -1,5 +1,5 @@
-// The scenario runner's reads of an Animator's state and parameters, for `expect: field:` names
-// that are not described fields ("state", "normalizedTime", "parameters.Speed", "state[1]"...).
+// The scenario runner's reads of what is read rather than described: an Animator's state and
+// parameters ("state", "normalizedTime", "parameters.Speed", "state[1]"...) and a graphic's render alpha.
 #include <cmath>
 #include <optional>
 #include <string>
@@ -9,6 +9,7 @@
 #include "engine/anim/animator.hpp"
 #include "engine/reflect/describe.hpp"
 #include "engine/scene/field_io.hpp"
+#include "engine/ui/graphic.hpp"
 
 namespace app {
 namespace {
@@ -43,6 +44,15 @@ void expectAnimator(ScenarioRun& run, const orca::Animator& animator, const std:
     if (!(std::fabs(*want - *f) <= tolerance))  // NaN fails
       run.fail(label + ": expected " + number(static_cast<float>(*want)) + ", found " + number(*f));
   }
+}
+
+void expectRenderAlpha(ScenarioRun& run, const orca::Graphic& graphic, const std::string& label,
+                       const orca::DataNode& value, double tolerance) {
+  auto want = value.asNumber();
+  if (!want) return run.fail(label + ": the expected value is wrong: expected a number, found " + value.describe());
+  const float found = graphic.renderAlpha();
+  if (!(std::fabs(*want - found) <= tolerance))
+    run.fail(label + ": expected " + number(static_cast<float>(*want)) + ", found " + number(found));
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "engine/prefs/prefs.hpp"
 #include "engine/reflect/describe.hpp"
 #include "engine/scene/field_io.hpp"
+#include "engine/ui/graphic.hpp"
 
 namespace app {
 namespace {
@@ -114,6 +115,9 @@ void field(ScenarioRun& run, const DataNode& spec) {
   if (!orca::parseFieldPath(*c->type(), name->scalar, path, leaf, err)) {
     // An animator's state and parameters are read, not described.
     if (auto* animator = dynamic_cast<orca::Animator*>(c)) return expectAnimator(run, *animator, label, name->scalar, *value, tol);
+    // A graphic's render alpha (what fades animate) is read, not described.
+    if (auto* graphic = dynamic_cast<orca::Graphic*>(c); graphic && name->scalar == "alpha")
+      return expectRenderAlpha(run, *graphic, label, *value, tol);
     return run.fail(err);
   }
   void* actual = orca::fieldAddress(*c, path);

@@ -4,6 +4,7 @@
 
 #include "app/scenario_run.hpp"
 #include "engine/anim/animator.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/prefs.hpp"
@@ -118,6 +119,8 @@ void field(ScenarioRun& run, const DataNode& spec) {
     // A graphic's render alpha (what fades animate) is read, not described.
     if (auto* graphic = dynamic_cast<orca::Graphic*>(c); graphic && name->scalar == "alpha")
       return expectRenderAlpha(run, *graphic, label, *value, tol);
+    if (auto* source = dynamic_cast<orca::AudioSource*>(c); source && name->scalar == "isPlaying")
+      return expectPlaying(run, *source, label, *value);
     return run.fail(err);
   }
   void* actual = orca::fieldAddress(*c, path);

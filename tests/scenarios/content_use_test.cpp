@@ -21,8 +21,6 @@ namespace {
 
 // Placed by work in progress on other branches; each goes from this list once that work is in.
 const std::set<std::string> kPlacedByWorkInProgress = {
-    // The street scene (branch street).
-    "slip", "ballcol", "ballroll", "bannafall", "ballmove", "stop_kids", "cardrag",
     // The safety and gym scenes (branch safetygym).
     "followeroff", "cageon", "forcePT",
     // The combat arenas (branch placecombat).

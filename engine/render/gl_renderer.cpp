@@ -168,17 +168,36 @@ void GlRenderer::collect(Camera& cam) {
     float dist = glm::length(ps->transform().position() - eye);
     push({m->queue(), m->shader()->serial(), m, nullptr, 0, 0, -1, dist, 2, ps});
   }
-  std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
-    if (a.queue != b.queue) return a.queue < b.queue;
-    if (a.shader != b.shader) return a.shader < b.shader;
-    if (a.material != b.material) return a.material < b.material;
-    if (a.mesh != b.mesh) return a.mesh < b.mesh;
-    return a.first < b.first;
-  });
+  sortOpaque();
   std::stable_sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     return a.distance > b.distance;
   });
+}
+
+// Opaque draws go by queue, shader, material, mesh and sub-mesh, so that state changes are
+// few and repeated meshes sit together for instancing. The sort moves small keys, not the
+// draws themselves, and a list already in order (the usual case from one frame to the next
+// in a still scene) costs one pass.
+void GlRenderer::sortOpaque() {
+  keys_.clear();
+  for (size_t i = 0; i < opaque_.size(); ++i) {
+    const DrawItem& d = opaque_[i];
+    const uint64_t queue = static_cast<uint64_t>(std::clamp(d.queue, 0, 0xFFFF));
+    keys_.push_back({queue << 48 | (d.shader & 0xFFFFFFFFFFFFull), reinterpret_cast<uintptr_t>(d.material),
+                     reinterpret_cast<uintptr_t>(d.mesh), d.first, static_cast<uint32_t>(i)});
+  }
+  auto before = [](const SortKey& a, const SortKey& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.material != b.material) return a.material < b.material;
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    return a.first < b.first;
+  };
+  if (std::is_sorted(keys_.begin(), keys_.end(), before)) return;
+  std::sort(keys_.begin(), keys_.end(), before);
+  sorted_.clear();
+  for (const SortKey& k : keys_) sorted_.push_back(opaque_[k.index]);
+  opaque_.swap(sorted_);
 }
 
 void GlRenderer::drawItems(Camera& cam) {

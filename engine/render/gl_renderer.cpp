@@ -29,6 +29,7 @@ constexpr int kOpaqueLimit = 2500;  // queues below are opaque
 
 struct Planes {
   vec4 p[6];
+  vec3 absNormal[6];  // |normal| of each plane, for a box's reach across it
 };
 
 Planes frustum(const mat4& m) {
@@ -40,14 +41,14 @@ Planes frustum(const mat4& m) {
   out.p[3] = t[3] - t[1];
   out.p[4] = t[3] + t[2];
   out.p[5] = t[3] - t[2];
+  for (int i = 0; i < 6; ++i) out.absNormal[i] = glm::abs(vec3(out.p[i]));
   return out;
 }
 
 bool visible(const Planes& f, const Bounds& b) {
-  for (const vec4& p : f.p) {
-    vec3 n(p);
-    float r = glm::dot(b.extents, glm::abs(n));
-    if (glm::dot(n, b.center) + p.w + r < 0) return false;
+  for (int i = 0; i < 6; ++i) {
+    const vec4& p = f.p[i];
+    if (glm::dot(vec3(p), b.center) + p.w + glm::dot(b.extents, f.absNormal[i]) < 0) return false;
   }
   return true;
 }
@@ -147,13 +148,15 @@ void GlRenderer::collect(Camera& cam) {
     const int idx = static_cast<int>(models_.size());
     models_.push_back(model);
     bounds_.push_back(wb);
-    const float dist = glm::length(wb.center - eye);
     const auto& subs = mesh->subMeshes();
     for (size_t i = 0; i < subs.size(); ++i) {
       const Material* m = r->materials.empty() ? errorMaterial_.get()
                                                : r->materials[std::min(i, r->materials.size() - 1)].get();
       if (!m) m = errorMaterial_.get();
-      push({m->queue(), m->shader()->serial(), m, mesh, subs[i].first, subs[i].count, idx, dist, 0, r});
+      const int queue = m->queue();
+      // Only transparent draws are ordered by distance.
+      const float dist = queue < kOpaqueLimit ? 0.0f : glm::length(wb.center - eye);
+      push({queue, m->shader()->serial(), m, mesh, subs[i].first, subs[i].count, idx, dist, 0, r});
     }
   }
   for (LineRenderer* l : LineRenderer::all()) {
@@ -180,6 +183,14 @@ void GlRenderer::collect(Camera& cam) {
 // draws themselves, and a list already in order (the usual case from one frame to the next
 // in a still scene) costs one pass.
 void GlRenderer::sortOpaque() {
+  auto inOrder = [](const DrawItem& a, const DrawItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.shader != b.shader) return a.shader < b.shader;
+    if (a.material != b.material) return a.material < b.material;
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    return a.first < b.first;
+  };
+  if (std::is_sorted(opaque_.begin(), opaque_.end(), inOrder)) return;
   keys_.clear();
   for (size_t i = 0; i < opaque_.size(); ++i) {
     const DrawItem& d = opaque_[i];
@@ -193,7 +204,6 @@ void GlRenderer::sortOpaque() {
     if (a.mesh != b.mesh) return a.mesh < b.mesh;
     return a.first < b.first;
   };
-  if (std::is_sorted(keys_.begin(), keys_.end(), before)) return;
   std::sort(keys_.begin(), keys_.end(), before);
   sorted_.clear();
   for (const SortKey& k : keys_) sorted_.push_back(opaque_[k.index]);

@@ -1,5 +1,6 @@
 #include "app/engine_setup.hpp"
 
+#include <cmath>
 #include <filesystem>
 
 #include <memory>
@@ -89,6 +90,15 @@ void setupEngine(orca::Engine& engine, const Options& options) {
   if (!render) {
     orca::log("The renderer cannot start: " + renderError);
     render = orca::RenderSystem::createHeadless();
+  }
+  // The world may be drawn at a reduced scale and stretched over the window, the HUD always at
+  // full size: [graphics] render_scale, where 0 halves it on a software renderer only.
+  if (!render->headless()) {
+    const float setting = static_cast<float>(orca::Settings::global().getFloat("graphics.render_scale", 0.0));
+    const float scale = render->setRenderScale(setting);
+    if (scale < 1)
+      orca::log("Graphics: the world is drawn at " + std::to_string(std::lround(scale * 100)) +
+                "% of the window's size on '" + render->rendererName() + "' (graphics.render_scale)");
   }
   engine.addSystem(std::move(render));
   // Input polls SDL's events (the one event pump) in window mode; headless runs take scripted

@@ -64,17 +64,19 @@ const char* kVertexColor = R"(
 void main() { fragColor = v_Color; }
 )";
 
+// The point on the far plane behind each pixel is linear across the screen, so the vertices
+// work it out and the pixels only divide; one power curve serves both halves of the sky.
 const char* kSkyVertex = R"(
-out vec2 v_UV;
+out vec4 v_Far;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  v_UV = p;
+  v_Far = u_InvViewProj * vec4(p * 2.0 - 1.0, 1.0, 1.0);
   gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
 const char* kSkyProcedural = R"(
-in vec2 v_UV;
+in vec4 v_Far;
 uniform vec4 _SkyTint;
 uniform vec4 _HorizonColor;
 uniform vec4 _GroundColor;
@@ -83,12 +85,12 @@ uniform float _SunSize;
 uniform float _Exposure;
 uniform float _FogInfluence;
 void main() {
-  vec4 far = u_InvViewProj * vec4(v_UV * 2.0 - 1.0, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - u_CameraPos);
-  vec3 c = dir.y >= 0.0 ? mix(_HorizonColor.rgb, _SkyTint.rgb, pow(dir.y, 0.45))
-                        : mix(_HorizonColor.rgb, _GroundColor.rgb, pow(-dir.y, 0.35));
+  vec3 dir = normalize(v_Far.xyz / v_Far.w - u_CameraPos);
+  float up = step(0.0, dir.y);
+  float t = pow(abs(dir.y), mix(0.35, 0.45, up));
+  vec3 c = mix(_HorizonColor.rgb, mix(_GroundColor.rgb, _SkyTint.rgb, up), t);
   float sun = max(dot(dir, u_LightDir), 0.0);
-  c += _SunColor.rgb * u_LightColor.rgb * pow(sun, 4096.0 / max(_SunSize, 0.01)) * step(0.0, dir.y);
+  c += _SunColor.rgb * u_LightColor.rgb * pow(sun, 4096.0 / max(_SunSize, 0.01)) * up;
   vec3 sky = c * _Exposure;
   vec3 fogged = mix(sky, u_FogColor.rgb, fogAmount(1.0e6));
   fragColor = vec4(mix(sky, fogged, _FogInfluence), 1.0);

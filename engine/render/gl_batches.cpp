@@ -68,6 +68,7 @@ void GlRenderer::applyLights(Program& p, const LightSet& set) {
   glUniform4fv(p.builtin.localPos, Light::kMaxLocalLights, &pos[0][0]);
   if (p.builtin.localColor >= 0) glUniform4fv(p.builtin.localColor, Light::kMaxLocalLights, &color[0][0]);
   if (p.builtin.localSpot >= 0) glUniform4fv(p.builtin.localSpot, Light::kMaxLocalLights, &spot[0][0]);
+  if (p.builtin.localCount >= 0) glUniform1i(p.builtin.localCount, set.count);
 }
 
 // ---- instancing -----------------------------------------------------------------------

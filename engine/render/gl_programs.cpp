@@ -88,7 +88,7 @@ GlRenderer::Program& GlRenderer::program(const Shader& shader, bool instanced) {
       {"u_Ambient", &Builtins::ambient},     {"u_FogColor", &Builtins::fogColor},
       {"u_FogParams", &Builtins::fogParams}, {"u_OriginTop", &Builtins::originTop},
       {"u_LocalLightPos", &Builtins::localPos}, {"u_LocalLightColor", &Builtins::localColor},
-      {"u_LocalLightSpot", &Builtins::localSpot}};
+      {"u_LocalLightSpot", &Builtins::localSpot}, {"u_LocalLightCount", &Builtins::localCount}};
   for (GLint i = 0; i < count; ++i) {
     char name[256];
     GLsizei len = 0;

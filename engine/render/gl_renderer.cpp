@@ -1,7 +1,7 @@
-// The OpenGL frame: per camera it binds the target, sets the frame uniforms, clears to the
-// sky or a colour, draws opaque meshes sorted by queue, shader, material and mesh, then
-// transparent meshes, lines and particles back to front, then debug lines, and runs the
-// camera's full-screen passes (gl_passes.cpp).
+// The OpenGL frame: per camera it binds the target, sets the frame uniforms, clears, draws
+// opaque meshes sorted by queue, shader, material and mesh, then the sky where they left the
+// background, then transparent meshes, lines and particles back to front, then debug lines,
+// and runs the camera's full-screen passes (gl_passes.cpp).
 #include <algorithm>
 
 #include "engine/core/engine.hpp"
@@ -17,6 +17,7 @@
 #include "engine/render/mesh_filter.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/render/render_scale.hpp"
 #include "engine/render/render_settings.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/texture.hpp"
@@ -114,6 +115,9 @@ void GlRenderer::clearFor(Camera& cam) {
     case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
     case CameraClearFlags::Nothing: break;
   }
+}
+
+void GlRenderer::drawSky(Camera& cam) {
   Material* sky = RenderSettings::skybox.get();
   if (cam.clearFlags != CameraClearFlags::Skybox || !sky) return;
   Program& p = useProgram(*sky->shader());
@@ -212,6 +216,11 @@ void GlRenderer::sortOpaque() {
 
 void GlRenderer::drawItems(Camera& cam) {
   const vec3 right = cam.transform().right(), up = cam.transform().up();
+  // The sky lies at the far plane: drawn after the opaque meshes, it shades only the pixels
+  // they left (the depth test turns the rest away before shading). Meshes of the background
+  // queue expect it under them, so with any of those it goes first.
+  const bool skyFirst = !opaque_.empty() && opaque_.front().queue < kQueueGeometry;
+  if (skyFirst) drawSky(cam);
   for (size_t i = 0; i < opaque_.size();) {
     if (size_t n = drawInstancedRun(opaque_, i)) {
       i += n;
@@ -219,6 +228,7 @@ void GlRenderer::drawItems(Camera& cam) {
     }
     drawItem(opaque_[i++], right, up);
   }
+  if (!skyFirst) drawSky(cam);
   for (const DrawItem& d : transparent_) drawItem(d, right, up);
 }
 
@@ -281,12 +291,17 @@ void GlRenderer::drawDebugLines() {
   drawDynamic(scratch_, GL_LINES);
 }
 
+void GlRenderer::setRenderScale(float setting) { renderScale_ = RenderScale::resolve(setting, rendererName_); }
+
 void GlRenderer::renderCamera(Camera& cam) {
   const PixelRect vp = cam.pixelRect();
   if (vp.width <= 0 || vp.height <= 0) return;
-  const int w = vp.width, h = vp.height;
   RenderTexture* target = cam.targetTexture.get();
-  bool passes = false;
+  // A camera drawing to the screen at a reduced scale draws the world into a smaller picture
+  // that its last pass (or a plain copy) stretches over its rectangle.
+  int w = vp.width, h = vp.height;
+  if (!target) RenderScale::scaledSize(vp.width, vp.height, renderScale_, w, h);
+  bool passes = w != vp.width || h != vp.height;
   for (auto& c : cam.gameObject().components())
     if (auto* e = dynamic_cast<ImageEffect*>(c.get()); e && e->isActiveAndEnabled()) passes = true;
   std::shared_ptr<RenderTexture> scene;
@@ -296,7 +311,8 @@ void GlRenderer::renderCamera(Camera& cam) {
       // Cameras that draw over what is there see it in their passes too.
       glBindFramebuffer(GL_READ_FRAMEBUFFER, target ? framebuffer(*target) : 0);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer(*scene));
-      glBlitFramebuffer(vp.x, vp.y, vp.x + w, vp.y + h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBlitFramebuffer(vp.x, vp.y, vp.x + vp.width, vp.y + vp.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT,
+                        w == vp.width ? GL_NEAREST : GL_LINEAR);
     }
     bindTarget(scene.get());
   } else {

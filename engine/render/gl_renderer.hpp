@@ -61,7 +61,7 @@ class GlRenderer {
   struct Builtins {
     GLint model = -1, view = -1, proj = -1, viewProj = -1, invViewProj = -1, cameraPos = -1, time = -1,
           screen = -1, lightDir = -1, lightColor = -1, ambient = -1, fogColor = -1, fogParams = -1, originTop = -1,
-          localPos = -1, localColor = -1, localSpot = -1;
+          localPos = -1, localColor = -1, localSpot = -1, localCount = -1;
   };
   struct Program {
     GLuint id = 0;
@@ -82,6 +82,11 @@ class GlRenderer {
   void setInstancing(bool on) { instancing_ = on; }
   // A run of at least this many draws of one mesh and material becomes one instanced draw.
   static constexpr size_t kInstanceMin = 8;
+  // Cameras that draw to the screen draw the world at this share of their pixels (see
+  // RenderScale); `setting` 0 or less is automatic for this renderer.
+  void setRenderScale(float setting);
+  float renderScale() const { return renderScale_; }
+  const std::string& rendererName() const { return rendererName_; }
 
  private:
   struct FrameUniforms {
@@ -135,6 +140,7 @@ class GlRenderer {
 
   void setupCamera(Camera& camera, int width, int height);
   void clearFor(Camera& camera);
+  void drawSky(Camera& camera);
   void collect(Camera& camera);
   void sortOpaque();
   void drawItems(Camera& camera);
@@ -176,6 +182,8 @@ class GlRenderer {
   std::vector<mat4> instanceModels_;
   GLuint instanceVbo_ = 0;
   bool instancing_ = true;
+  float renderScale_ = 1.0f;
+  std::string rendererName_;
   DynamicGeometry scratch_;
   std::unordered_map<std::string, int> warned_;
   std::shared_ptr<Material> blitMaterial_, errorMaterial_, lineMaterial_, particleMaterial_, debugMaterial_,

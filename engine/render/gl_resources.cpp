@@ -37,6 +37,7 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
   }
   std::unique_ptr<GlRenderer> r(new GlRenderer());
   r->dialect_ = desktop ? ShaderDialect::Desktop330 : ShaderDialect::ES300;
+  if (const GLubyte* name = glGetString(GL_RENDERER)) r->rendererName_ = reinterpret_cast<const char*>(name);
   r->context_ = gpu::newContextId();
   gpu::setCurrentContext(r->context_);
   g_current = r.get();

@@ -95,6 +95,15 @@ void RenderSystem::setInstancing(bool on) {
   if (gl_) gl_->setInstancing(on);
 }
 
+float RenderSystem::setRenderScale(float setting) {
+  if (gl_) gl_->setRenderScale(setting);
+  return renderScale();
+}
+
+float RenderSystem::renderScale() const { return gl_ ? gl_->renderScale() : 1.0f; }
+
+std::string RenderSystem::rendererName() const { return gl_ ? gl_->rendererName() : std::string(); }
+
 void RenderSystem::requestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
 
 }  // namespace orca

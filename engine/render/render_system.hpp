@@ -65,6 +65,14 @@ class RenderSystem : public System {
   std::string dialect() const;
   // Repeated meshes are drawn instanced unless this is switched off (for comparisons).
   void setInstancing(bool on);
+  // Cameras drawing to the screen draw the world at this share of their pixels and stretch
+  // it over the screen in their last pass; overlays stay at full size. 0 or less picks it for
+  // the GL renderer in use (see RenderScale); values are kept within RenderScale::kMin..1.
+  // Starts at 1. Returns the scale now in force (1 when headless).
+  float setRenderScale(float setting);
+  float renderScale() const;
+  // The GL_RENDERER string of the driver ("" when headless).
+  std::string rendererName() const;
 
   void render() override;
   void endFrame() override;

@@ -54,32 +54,30 @@ uniform vec4 u_Ambient;
 uniform vec4 u_FogColor;
 uniform vec4 u_FogParams;
 
+// Written without branches: software renderers run every side of a branch for every pixel.
 float fogAmount(float d) {
-  int mode = int(u_FogParams.x + 0.5);
-  if (mode == 1) {
-    float range = u_FogParams.w - u_FogParams.z;
-    return range > 0.0 ? clamp((d - u_FogParams.z) / range, 0.0, 1.0) : (d >= u_FogParams.w ? 1.0 : 0.0);
-  }
-  if (mode == 2) return 1.0 - exp(-u_FogParams.y * d);
-  if (mode == 3) {
-    float x = u_FogParams.y * d;
-    return 1.0 - exp(-x * x);
-  }
-  return 0.0;
+  float mode = u_FogParams.x;
+  float range = u_FogParams.w - u_FogParams.z;
+  float linear = range > 0.0 ? clamp((d - u_FogParams.z) / range, 0.0, 1.0) : step(u_FogParams.w, d);
+  float x = u_FogParams.y * d;
+  float curve = 1.0 - exp(-(mode > 2.5 ? x * x : x));
+  return mode < 0.5 ? 0.0 : (mode < 1.5 ? linear : curve);
 }
 vec4 applyFog(vec4 color, float viewDistance) {
   return vec4(mix(color.rgb, u_FogColor.rgb, fogAmount(viewDistance)), color.a);
 }
 
-// Point and spot lights reaching this draw (range 0: an empty slot).
+// Point and spot lights reaching this draw.
 uniform vec4 u_LocalLightPos[4];    // xyz position, w range
 uniform vec4 u_LocalLightColor[4];  // rgb colour times intensity
 uniform vec4 u_LocalLightSpot[4];   // xyz direction of a spot, w cosine of half its cone (-2: a point light)
+uniform int u_LocalLightCount;      // the slots in use, from the first
 vec3 localLights(vec3 worldPos, vec3 normal) {
   vec3 sum = vec3(0.0);
-  for (int i = 0; i < 4; ++i) {
+  // Bounded by the count rather than skipping empty slots: a software renderer runs a skipped
+  // slot's work anyway, and most draws have no local light at all.
+  for (int i = 0; i < u_LocalLightCount; ++i) {
     float range = u_LocalLightPos[i].w;
-    if (range <= 0.0) continue;
     vec3 d = u_LocalLightPos[i].xyz - worldPos;
     float dist = length(d);
     vec3 l = d / max(dist, 1.0e-4);

@@ -10,6 +10,7 @@
 #include "engine/scene/data.hpp"
 
 namespace orca {
+class Animation;
 class Animator;
 }
 
@@ -43,6 +44,9 @@ bool runExpect(ScenarioRun& run, const orca::DataNode& arg);
 // `label` starts each failure ("field Orca Animator.state").
 void expectAnimator(ScenarioRun& run, const orca::Animator& animator, const std::string& label, const std::string& key,
                     const orca::DataNode& value, double tolerance);
+// The same for a legacy Animation's clips: "playing.CLIP", "speed.CLIP", "time.CLIP", "layer.CLIP".
+void expectAnimation(ScenarioRun& run, orca::Animation& animation, const std::string& label, const std::string& key,
+                     const orca::DataNode& value, double tolerance);
 
 // A scalar as a call argument or saved value: int, float, bool or text.
 std::string scalarText(const orca::DataNode& v);

@@ -1,5 +1,6 @@
 #include "engine/kits/combat/attack_trigger.hpp"
 
+#include "engine/anim/animation.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
@@ -31,8 +32,16 @@ bool AttackTrigger::Attack() {
   if (attackWait_ > 0 || !prefab) return false;
   attackWait_ = firstAttackDelay;
   if (Animator* a = gameObject().getComponent<Animator>()) a->setTrigger("Attack");
+  playAttackClip();
   launch(*prefab, attackPoint);
   return true;
+}
+
+void AttackTrigger::playAttackClip() {
+  if (attackAnimation.empty()) return;
+  Status* status = gameObject().getComponent<Status>();
+  GameObject* model = status && status->mainModel ? status->mainModel.get() : &gameObject();
+  if (Animation* legacy = model->getComponent<Animation>()) legacy->play(attackAnimation);
 }
 
 bool AttackTrigger::Skill(int index) {
@@ -72,6 +81,7 @@ void describe_AttackTrigger() {
       .field<&AttackTrigger::skillPrefab>("skillPrefab")
       .field<&AttackTrigger::skillManaCost>("skillManaCost")
       .field<&AttackTrigger::skillDelay>("skillDelay")
+      .field<&AttackTrigger::attackAnimation>("attackAnimation")
       .field<&AttackTrigger::aimRange>("aimRange")
       .field<&AttackTrigger::pet>("pet")
       .field<&AttackTrigger::useInput>("useInput")

@@ -21,6 +21,9 @@ class AttackTrigger : public Component {
   std::vector<Ref<GameObject>> skillPrefab;
   std::vector<int> skillManaCost;
   float skillDelay = 1.0f;
+  // A clip of the fighter's legacy animation (on its status's main model, else on its own
+  // object) played from its start on each normal attack; empty plays none.
+  std::string attackAnimation;
   // Within this reach shots leave towards the nearest fighter of the other side (0: straight ahead).
   float aimRange = 0.0f;
   // The pet this fighter summoned (a summoning skill records it).
@@ -42,6 +45,7 @@ class AttackTrigger : public Component {
 
  private:
   void readInput();
+  void playAttackClip();
   GameObject* launch(GameObject& prefab, const Ref<GameObject>& point);
   float attackWait_ = 0;
   float skillWait_ = 0;

@@ -15,7 +15,11 @@ void MountLegacyC::start() { play(idleAnimation, false); }
 
 void MountLegacyC::update() {
   orca::GameObject* r = rider_.get();
-  if (r && (r->removalPending() || !orca::combat::playing() || orca::Input::getKeyDown(kGetOffKey))) {
+  // The edge of the key held (the on-screen button presses it while the UI handles the touch).
+  bool held = orca::Input::getKey(kGetOffKey);
+  bool off = held && !offHeld_;
+  offHeld_ = held;
+  if (r && (r->removalPending() || !orca::combat::playing() || off)) {
     GetOff();
     r = nullptr;
   }

@@ -48,6 +48,7 @@ class MountLegacyC : public orca::Component {
   orca::vec3 lastRiderAt_{0};
   std::string playing_;
   bool once_ = false;
+  bool offHeld_ = false;
 };
 
 void describe_MountLegacyC();

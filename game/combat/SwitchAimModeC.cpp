@@ -11,8 +11,13 @@
 namespace game {
 
 void SwitchAimModeC::update() {
+  // The edge of the key held, not its down event: the on-screen button presses it while the UI
+  // handles the touch, after this frame's updates may have run.
+  bool held = orca::Input::getKey(kKey);
+  bool pressed = held && !held_;
+  held_ = held;
   if (!orca::combat::playing()) return;
-  if (orca::Input::getKeyDown(kKey)) SwitchAim();
+  if (pressed) SwitchAim();
   if (!aiming_) return;
   orca::FollowCamera* cam = camera();
   auto* mover = gameObject().getComponent<orca::ThirdPersonController>();

@@ -31,6 +31,7 @@ class SwitchAimModeC : public orca::Component {
   orca::FollowCamera* camera() const;
   void showCrosshair(bool on);
   bool aiming_ = false;
+  bool held_ = false;
   float freeRange_ = 0;
   float freeDistance_ = 0;
   float freePitch_ = 0;

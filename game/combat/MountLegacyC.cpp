@@ -43,7 +43,7 @@ void MountLegacyC::GetOn(orca::GameObject& rider) {
   lastRiderAt_ = rider.transform().position();
   orca::Transform& t = transform();
   t.setParent(&rider.transform(), false);
-  t.setLocalPosition({0, -kSeatDepth, 0});
+  t.setLocalPosition({0, -kSeatDepth, kSeatAhead});
   t.setLocalRotation(orca::quat(1, 0, 0, 0));
   if (auto* mover = rider.getComponent<orca::ThirdPersonController>()) {
     riderSpeed_ = mover->moveSpeed;

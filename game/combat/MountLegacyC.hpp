@@ -36,7 +36,8 @@ class MountLegacyC : public orca::Component {
 
   static constexpr const char* kGetOffKey = "G";
   static constexpr float kSpeedUp = 1.6f;     // the rider's speed while carried
-  static constexpr float kSeatDepth = 1.4f;   // how far below the rider the mount swims
+  static constexpr float kSeatDepth = 0.3f;   // how far below the rider the mount swims
+  static constexpr float kSeatAhead = 3.0f;   // and how far ahead of it (its head leads)
   static constexpr float kMovingSpeed = 0.5f;  // units a second that count as moving
 
  private:

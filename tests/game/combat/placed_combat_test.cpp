@@ -161,13 +161,14 @@ TEST_F(MountTest, APlayerSwimmingInRidesItFasterAndGIsOff) {
   ASSERT_EQ(mount->rider(), g);
   EXPECT_EQ(whale->transform().parent(), &g->transform());
   EXPECT_NEAR(whale->transform().localPosition().y, -game::MountLegacyC::kSeatDepth, 1e-4f);
+  EXPECT_NEAR(whale->transform().localPosition().z, game::MountLegacyC::kSeatAhead, 1e-4f);
   EXPECT_FLOAT_EQ(g->getComponent<ThirdPersonController>()->moveSpeed, 5 * game::MountLegacyC::kSpeedUp);
   EXPECT_EQ(mount->playing(), "getOn");
   seconds(1.2);  // the get-on clip has played out; the rider stands
   EXPECT_EQ(mount->playing(), "riding");
   for (int i = 0; i < 10; ++i) moveTo(g, g->transform().position() + vec3(0, 0, 0.2f));
   EXPECT_EQ(mount->playing(), "moving");
-  EXPECT_NEAR(whale->transform().position().z, g->transform().position().z, 1e-3f);  // carried along
+  EXPECT_NEAR(whale->transform().position().z, g->transform().position().z + game::MountLegacyC::kSeatAhead, 1e-3f);
 
   input->keyDown(KeyCode::G);
   frames(1);

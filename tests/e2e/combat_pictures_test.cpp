@@ -1,5 +1,6 @@
 // Pictures of the combat arenas' moves for looking at by eye (not part of the suite): Shellback
-// riding the grey whale with its whirl spinning, Reefclaw aiming with the crosshair up. Run them with
+// riding the grey whale with its whirl spinning, Reefclaw aiming with the crosshair up, the
+// selection's page of how to play them. Run them with
 //   ORCA_SHOTS=/some/dir test_e2e --gtest_also_run_disabled_tests --gtest_filter='CombatPictures.*'
 #include <gtest/gtest.h>
 
@@ -53,6 +54,15 @@ TEST_F(CombatPictures, DISABLED_ReefclawAimsWithTheCrosshair) {
   giant.getComponent<orca::AttackTrigger>()->Attack();
   play(0.4);
   keep("reef_aiming.png");
+}
+
+TEST_F(CombatPictures, DISABLED_TheHowToPlayPage) {
+  ASSERT_TRUE(engine->loadSceneNow("characterselection"));
+  play(0.5);
+  engine->activeScene().findPath("Canvas/Panel/Fighters")->setActive(false);
+  engine->activeScene().findPath("Canvas/Panel/HowToPlay")->setActive(true);
+  play(0.5);
+  keep("how_to_play.png");
 }
 
 }  // namespace

@@ -201,6 +201,18 @@ TEST_F(MountTest, OnlyThePlayerGetsOnAndTheEndOfTheFightLetsItOff) {
   EXPECT_EQ(whale->transform().parent(), nullptr);
 }
 
+TEST_F(MountTest, ARiderBeatenWhileRidingLeavesTheMountBehind) {
+  GameObject* g = fighter();
+  g->transform().setPosition({9, 0, 0});
+  steps(2);
+  ASSERT_EQ(mount->rider(), g);
+  engine.destroy(g);  // as the death does: gone at the end of the frame
+  frames(2);
+  EXPECT_EQ(countNamed("Giant"), 0);
+  EXPECT_EQ(countNamed("Whale"), 1);
+  EXPECT_EQ(whale->transform().parent(), nullptr);
+}
+
 // --- The giants' clips --------------------------------------------------------------------
 
 TEST_F(PlacedCombatTest, TheAttackClipMovesOnlyTheUpperBodyWhileTheLegsKeepTheirClip) {

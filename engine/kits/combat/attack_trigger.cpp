@@ -15,14 +15,30 @@ void AttackTrigger::update() {
   float dt = engine().time.deltaTime;
   attackWait_ -= dt;
   skillWait_ -= dt;
-  if (useInput && combat::playing()) readInput();
+  if (!useInput) return;
+  std::vector<bool> pressed = skillKeysPressed();
+  if (combat::playing()) readInput(pressed);
 }
 
-void AttackTrigger::readInput() {
+// The skill keys that went down since the last frame, from the edge of the key held: an
+// on-screen button holds its key while the UI handles the touch, which may come after this
+// frame's updates, so its down event alone can be missed.
+std::vector<bool> AttackTrigger::skillKeysPressed() {
+  keyHeld_.resize(skillKeys.size(), false);
+  std::vector<bool> pressed(skillKeys.size(), false);
+  for (size_t i = 0; i < skillKeys.size(); ++i) {
+    bool held = Input::getKey(skillKeys[i]);
+    pressed[i] = held && !keyHeld_[i];
+    keyHeld_[i] = held;
+  }
+  return pressed;
+}
+
+void AttackTrigger::readInput(const std::vector<bool>& keyPressed) {
   if (Input::getButton(attackButton)) Attack();
   for (size_t i = 0; i < skillPrefab.size(); ++i) {
     bool button = i < skillButtons.size() && Input::getButtonDown(skillButtons[i]);
-    bool key = i < skillKeys.size() && Input::getKeyDown(skillKeys[i]);
+    bool key = i < keyPressed.size() && keyPressed[i];
     if (button || key) Skill(static_cast<int>(i));
   }
 }

@@ -44,11 +44,13 @@ class AttackTrigger : public Component {
   bool ready() const { return attackWait_ <= 0; }
 
  private:
-  void readInput();
+  std::vector<bool> skillKeysPressed();
+  void readInput(const std::vector<bool>& keyPressed);
   void playAttackClip();
   GameObject* launch(GameObject& prefab, const Ref<GameObject>& point);
   float attackWait_ = 0;
   float skillWait_ = 0;
+  std::vector<bool> keyHeld_;
 };
 
 void describe_AttackTrigger();

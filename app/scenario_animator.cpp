@@ -1,6 +1,7 @@
-// The scenario runner's reads of an Animator's state and parameters, for `expect: field:` names
-// that are not described fields ("state", "normalizedTime", "parameters.Speed", "state[1]"...),
-// and of a legacy Animation's clips ("playing.Walk", "speed.Walk", "time.Walk", "layer.Walk").
+// The scenario runner's reads of what is read rather than described: an Animator's state and
+// parameters ("state", "normalizedTime", "parameters.Speed", "state[1]"...), a legacy
+// Animation's clips ("playing.Walk", "speed.Walk", "time.Walk", "layer.Walk"), a graphic's
+// render alpha and whether a sound source is playing.
 #include <cmath>
 #include <optional>
 #include <string>
@@ -9,8 +10,10 @@
 #include "app/scenario_run.hpp"
 #include "engine/anim/animation.hpp"
 #include "engine/anim/animator.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/reflect/describe.hpp"
 #include "engine/scene/field_io.hpp"
+#include "engine/ui/graphic.hpp"
 
 namespace app {
 namespace {
@@ -65,6 +68,22 @@ void expectAnimation(ScenarioRun& run, orca::Animation& animation, const std::st
   if (!s) return run.fail(label + ": no clip named '" + clip + "'");
   if (what == "layer") return compare(run, orca::Value(s->layer), label, value, tolerance);
   compare(run, orca::Value(what == "speed" ? s->speed : s->time), label, value, tolerance);
+}
+
+void expectRenderAlpha(ScenarioRun& run, const orca::Graphic& graphic, const std::string& label,
+                       const orca::DataNode& value, double tolerance) {
+  auto want = value.asNumber();
+  if (!want) return run.fail(label + ": the expected value is wrong: expected a number, found " + value.describe());
+  const float found = graphic.renderAlpha();
+  if (!(std::fabs(*want - found) <= tolerance))
+    run.fail(label + ": expected " + number(static_cast<float>(*want)) + ", found " + number(found));
+}
+
+void expectPlaying(ScenarioRun& run, const orca::AudioSource& source, const std::string& label,
+                   const orca::DataNode& value) {
+  auto want = value.asBool();
+  if (!want) return run.fail(label + ": the expected value is wrong: expected true or false, found " + value.describe());
+  if (*want != source.isPlaying()) run.fail(label + ": expected " + truth(*want) + ", found " + truth(!*want));
 }
 
 }  // namespace app

@@ -12,6 +12,8 @@
 namespace orca {
 class Animation;
 class Animator;
+class AudioSource;
+class Graphic;
 }
 
 namespace app {
@@ -47,6 +49,14 @@ void expectAnimator(ScenarioRun& run, const orca::Animator& animator, const std:
 // The same for a legacy Animation's clips: "playing.CLIP", "speed.CLIP", "time.CLIP", "layer.CLIP".
 void expectAnimation(ScenarioRun& run, orca::Animation& animation, const std::string& label, const std::string& key,
                      const orca::DataNode& value, double tolerance);
+
+// Checks a graphic's render alpha (0 invisible .. 1 fully shown; what fades animate).
+void expectRenderAlpha(ScenarioRun& run, const orca::Graphic& graphic, const std::string& label,
+                       const orca::DataNode& value, double tolerance);
+
+// Checks whether a sound source is playing (true or false).
+void expectPlaying(ScenarioRun& run, const orca::AudioSource& source, const std::string& label,
+                   const orca::DataNode& value);
 
 // A scalar as a call argument or saved value: int, float, bool or text.
 std::string scalarText(const orca::DataNode& v);

@@ -1,12 +1,14 @@
 // The scenario runner's reads of what is read rather than described: an Animator's state and
-// parameters ("state", "normalizedTime", "parameters.Speed", "state[1]"...), a graphic's render
-// alpha and whether a sound source is playing.
+// parameters ("state", "normalizedTime", "parameters.Speed", "state[1]"...), a legacy
+// Animation's clips ("playing.Walk", "speed.Walk", "time.Walk", "layer.Walk"), a graphic's
+// render alpha and whether a sound source is playing.
 #include <cmath>
 #include <optional>
 #include <string>
 #include <variant>
 
 #include "app/scenario_run.hpp"
+#include "engine/anim/animation.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/reflect/describe.hpp"
@@ -19,13 +21,9 @@ namespace {
 std::string number(float f) { return orca::writeValue(*orca::typeOf<float>(), &f).scalar; }
 std::string truth(bool b) { return b ? "true" : "false"; }
 
-}  // namespace
-
-void expectAnimator(ScenarioRun& run, const orca::Animator& animator, const std::string& label, const std::string& key,
-                    const orca::DataNode& value, double tolerance) {
-  std::string error;
-  std::optional<orca::Value> found = animator.inspect(key, &error);
-  if (!found) return run.fail(label + ": " + error);
+// Compares what was read with the expected value of the step.
+void compare(ScenarioRun& run, const std::optional<orca::Value>& found, const std::string& label,
+             const orca::DataNode& value, double tolerance) {
   auto wrongValue = [&](const char* expected) {
     run.fail(label + ": the expected value is wrong: expected " + expected + ", found " + value.describe());
   };
@@ -46,6 +44,30 @@ void expectAnimator(ScenarioRun& run, const orca::Animator& animator, const std:
     if (!(std::fabs(*want - *f) <= tolerance))  // NaN fails
       run.fail(label + ": expected " + number(static_cast<float>(*want)) + ", found " + number(*f));
   }
+}
+
+}  // namespace
+
+void expectAnimator(ScenarioRun& run, const orca::Animator& animator, const std::string& label, const std::string& key,
+                    const orca::DataNode& value, double tolerance) {
+  std::string error;
+  std::optional<orca::Value> found = animator.inspect(key, &error);
+  if (!found) return run.fail(label + ": " + error);
+  compare(run, found, label, value, tolerance);
+}
+
+void expectAnimation(ScenarioRun& run, orca::Animation& animation, const std::string& label, const std::string& key,
+                     const orca::DataNode& value, double tolerance) {
+  size_t dot = key.find('.');
+  std::string what = key.substr(0, dot);
+  std::string clip = dot == std::string::npos ? "" : key.substr(dot + 1);
+  if (clip.empty() || (what != "playing" && what != "speed" && what != "time" && what != "layer"))
+    return run.fail(label + ": not a field, nor playing.CLIP, speed.CLIP, time.CLIP or layer.CLIP");
+  if (what == "playing") return compare(run, orca::Value(animation.isPlaying(clip)), label, value, tolerance);
+  const orca::AnimationState* s = animation.state(clip);
+  if (!s) return run.fail(label + ": no clip named '" + clip + "'");
+  if (what == "layer") return compare(run, orca::Value(s->layer), label, value, tolerance);
+  compare(run, orca::Value(what == "speed" ? s->speed : s->time), label, value, tolerance);
 }
 
 void expectRenderAlpha(ScenarioRun& run, const orca::Graphic& graphic, const std::string& label,

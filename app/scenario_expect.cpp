@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/scenario_run.hpp"
+#include "engine/anim/animation.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/component.hpp"
@@ -116,6 +117,7 @@ void field(ScenarioRun& run, const DataNode& spec) {
   if (!orca::parseFieldPath(*c->type(), name->scalar, path, leaf, err)) {
     // An animator's state and parameters are read, not described.
     if (auto* animator = dynamic_cast<orca::Animator*>(c)) return expectAnimator(run, *animator, label, name->scalar, *value, tol);
+    if (auto* legacy = dynamic_cast<orca::Animation*>(c)) return expectAnimation(run, *legacy, label, name->scalar, *value, tol);
     // A graphic's render alpha (what fades animate) is read, not described.
     if (auto* graphic = dynamic_cast<orca::Graphic*>(c); graphic && name->scalar == "alpha")
       return expectRenderAlpha(run, *graphic, label, *value, tol);
@@ -237,6 +239,19 @@ void enabledState(ScenarioRun& run, const DataNode& v, bool want) {
   }
 }
 
+// `cursor: {locked: B, visible: B}`: the pointer's state as the game last set it.
+void cursor(ScenarioRun& run, const DataNode& v) {
+  const orca::Screen& screen = run.engine.screen;
+  for (auto [key, found] : {std::pair{"locked", screen.cursorLocked}, std::pair{"visible", screen.cursorVisible}}) {
+    const DataNode* want = v.get(key);
+    if (!want) continue;
+    auto b = want->asBool();
+    if (!b) return run.fail(std::string("cursor ") + key + " must be true or false");
+    if (*b != found)
+      run.fail(std::string("expected the pointer ") + (*b ? "" : "not ") + key + ", found it " + (found ? "" : "not ") + key);
+  }
+}
+
 }  // namespace
 
 bool runExpect(ScenarioRun& run, const DataNode& arg) {
@@ -270,6 +285,8 @@ bool runExpect(ScenarioRun& run, const DataNode& arg) {
       float found = run.engine.time.timeScale;
       if (!want || !(std::fabs(*want - found) <= 1e-6))  // NaN fails
         run.fail("expected time scale " + flow(v) + ", found " + orca::writeValue(*orca::typeOf<float>(), &found).scalar);
+    } else if (e.key == "cursor") {
+      cursor(run, v);
     } else {
       run.fail("unknown expectation '" + e.key + "'");
     }

@@ -10,6 +10,7 @@
 #include "engine/scene/data.hpp"
 
 namespace orca {
+class Animation;
 class Animator;
 class AudioSource;
 class Graphic;
@@ -45,6 +46,9 @@ bool runExpect(ScenarioRun& run, const orca::DataNode& arg);
 // `label` starts each failure ("field Orca Animator.state").
 void expectAnimator(ScenarioRun& run, const orca::Animator& animator, const std::string& label, const std::string& key,
                     const orca::DataNode& value, double tolerance);
+// The same for a legacy Animation's clips: "playing.CLIP", "speed.CLIP", "time.CLIP", "layer.CLIP".
+void expectAnimation(ScenarioRun& run, orca::Animation& animation, const std::string& label, const std::string& key,
+                     const orca::DataNode& value, double tolerance);
 
 // Checks a graphic's render alpha (0 invisible .. 1 fully shown; what fades animate).
 void expectRenderAlpha(ScenarioRun& run, const orca::Graphic& graphic, const std::string& label,

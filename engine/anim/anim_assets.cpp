@@ -153,6 +153,7 @@ std::shared_ptr<Asset> makeClip(const AssetSpec& spec) {
   clip->length = spec.getFloat("length", 1.0f);
   if (!(clip->length > 0)) spec.error("length must be above 0", "length");
   clip->wrapMode = named(spec, "wrapMode", kWraps, WrapMode::Once);
+  clip->layer = spec.getInt("layer", 0);
   if (auto m = spec.child("motion")) clip->motion = readMotion(*m);
   return spec.failed() ? nullptr : clip;
 }

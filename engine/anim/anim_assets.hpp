@@ -27,6 +27,7 @@
 //     parameters:
 //       length: 2
 //       wrapMode: Once                               # Once, Loop, PingPong, ClampForever
+//       layer: 0                                     # its state's layer (higher overrides lower)
 //       motion:
 //         tracks:
 //           - property: scale                        # position, scale, rotation, or a defined one

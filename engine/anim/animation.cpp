@@ -119,6 +119,7 @@ void Animation::addClip(AssetPtr<AnimationClip> c, std::string name) {
   s->name = std::move(name);
   s->clip = c;
   s->wrapMode = c->wrapMode;
+  s->layer = c->layer;
 }
 
 void Animation::advance(float dt) {

@@ -16,6 +16,7 @@ class AnimationClip : public Asset {
 
   float length = 1.0f;  // seconds
   WrapMode wrapMode = WrapMode::Once;
+  int layer = 0;  // the layer its state starts on: a clip on a higher layer plays over lower ones
   Motion motion;
 };
 

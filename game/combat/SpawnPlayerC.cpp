@@ -1,7 +1,6 @@
 #include "game/combat/SpawnPlayerC.hpp"
 
 #include "engine/input/screen_control.hpp"
-#include "engine/kits/combat/combat_sides.hpp"
 #include "engine/kits/combat/follow_camera.hpp"
 #include "engine/kits/combat/status.hpp"
 #include "engine/prefs/prefs.hpp"
@@ -30,17 +29,6 @@ void SpawnPlayerC::spawn() {
   savePosition(*p);
   orca::ScreenControl::lockCursor(true);
   orca::ScreenControl::showCursor(false);
-  locked_ = true;
-}
-
-// A locked pointer cannot reach the popups' buttons (the level's description, pause, the end),
-// so it is free whenever the fight is not running.
-void SpawnPlayerC::update() {
-  bool fighting = orca::combat::playing();
-  if (fighting == locked_) return;
-  locked_ = fighting;
-  orca::ScreenControl::lockCursor(fighting);
-  orca::ScreenControl::showCursor(!fighting);
 }
 
 void SpawnPlayerC::arrive(orca::GameObject& existing) {

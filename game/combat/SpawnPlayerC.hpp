@@ -1,7 +1,7 @@
 // Puts the player into a combat scene: copies the `player` template at this point when no
 // player is there yet (and gives it to the follow camera), or moves a player that came over
-// from an earlier scene to its spawn point; either way saves where the player stands. The
-// pointer is locked and hidden while the fight runs and free while a popup asks for a click.
+// from an earlier scene to its spawn point; either way saves where the player stands. A new
+// player locks and hides the pointer; the scene's CursorLockHide frees it under the popups.
 #pragma once
 #include "engine/core/engine.hpp"
 
@@ -14,14 +14,12 @@ class SpawnPlayerC : public orca::Component {
   static bool onLoadGame;
 
   void start() override;
-  void update() override;
 
  private:
   void spawn();
   void arrive(orca::GameObject& existing);
   static void savePosition(orca::GameObject& p);
   orca::Ref<orca::GameObject> mainCam;
-  bool locked_ = false;
 };
 
 void describe_SpawnPlayerC();

@@ -1,5 +1,6 @@
 #include "engine/kits/combat/attack_trigger.hpp"
 
+#include "engine/anim/animation.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
@@ -14,14 +15,30 @@ void AttackTrigger::update() {
   float dt = engine().time.deltaTime;
   attackWait_ -= dt;
   skillWait_ -= dt;
-  if (useInput && combat::playing()) readInput();
+  if (!useInput) return;
+  std::vector<bool> pressed = skillKeysPressed();
+  if (combat::playing()) readInput(pressed);
 }
 
-void AttackTrigger::readInput() {
+// The skill keys that went down since the last frame, from the edge of the key held: an
+// on-screen button holds its key while the UI handles the touch, which may come after this
+// frame's updates, so its down event alone can be missed.
+std::vector<bool> AttackTrigger::skillKeysPressed() {
+  keyHeld_.resize(skillKeys.size(), false);
+  std::vector<bool> pressed(skillKeys.size(), false);
+  for (size_t i = 0; i < skillKeys.size(); ++i) {
+    bool held = Input::getKey(skillKeys[i]);
+    pressed[i] = held && !keyHeld_[i];
+    keyHeld_[i] = held;
+  }
+  return pressed;
+}
+
+void AttackTrigger::readInput(const std::vector<bool>& keyPressed) {
   if (Input::getButton(attackButton)) Attack();
   for (size_t i = 0; i < skillPrefab.size(); ++i) {
     bool button = i < skillButtons.size() && Input::getButtonDown(skillButtons[i]);
-    bool key = i < skillKeys.size() && Input::getKeyDown(skillKeys[i]);
+    bool key = i < keyPressed.size() && keyPressed[i];
     if (button || key) Skill(static_cast<int>(i));
   }
 }
@@ -31,8 +48,16 @@ bool AttackTrigger::Attack() {
   if (attackWait_ > 0 || !prefab) return false;
   attackWait_ = firstAttackDelay;
   if (Animator* a = gameObject().getComponent<Animator>()) a->setTrigger("Attack");
+  playAttackClip();
   launch(*prefab, attackPoint);
   return true;
+}
+
+void AttackTrigger::playAttackClip() {
+  if (attackAnimation.empty()) return;
+  Status* status = gameObject().getComponent<Status>();
+  GameObject* model = status && status->mainModel ? status->mainModel.get() : &gameObject();
+  if (Animation* legacy = model->getComponent<Animation>()) legacy->play(attackAnimation);
 }
 
 bool AttackTrigger::Skill(int index) {
@@ -72,6 +97,7 @@ void describe_AttackTrigger() {
       .field<&AttackTrigger::skillPrefab>("skillPrefab")
       .field<&AttackTrigger::skillManaCost>("skillManaCost")
       .field<&AttackTrigger::skillDelay>("skillDelay")
+      .field<&AttackTrigger::attackAnimation>("attackAnimation")
       .field<&AttackTrigger::aimRange>("aimRange")
       .field<&AttackTrigger::pet>("pet")
       .field<&AttackTrigger::useInput>("useInput")

@@ -21,6 +21,9 @@ class AttackTrigger : public Component {
   std::vector<Ref<GameObject>> skillPrefab;
   std::vector<int> skillManaCost;
   float skillDelay = 1.0f;
+  // A clip of the fighter's legacy animation (on its status's main model, else on its own
+  // object) played from its start on each normal attack; empty plays none.
+  std::string attackAnimation;
   // Within this reach shots leave towards the nearest fighter of the other side (0: straight ahead).
   float aimRange = 0.0f;
   // The pet this fighter summoned (a summoning skill records it).
@@ -41,10 +44,13 @@ class AttackTrigger : public Component {
   bool ready() const { return attackWait_ <= 0; }
 
  private:
-  void readInput();
+  std::vector<bool> skillKeysPressed();
+  void readInput(const std::vector<bool>& keyPressed);
+  void playAttackClip();
   GameObject* launch(GameObject& prefab, const Ref<GameObject>& point);
   float attackWait_ = 0;
   float skillWait_ = 0;
+  std::vector<bool> keyHeld_;
 };
 
 void describe_AttackTrigger();

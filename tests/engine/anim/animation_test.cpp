@@ -130,3 +130,24 @@ TEST_F(AnimationTest, StopKeepsThePose) {
   EXPECT_FALSE(anim->isPlaying());
   EXPECT_FLOAT_EQ(yaw(part("Hips/Spine/Arm")), y);
 }
+
+TEST_F(AnimationTest, AClipOnAHigherLayerPlaysOverTheBaseClipWhichKeepsGoing) {
+  // "idle" swings the hips on layer 0; "strike" (layer 1) swings the hips the other way and the
+  // arm; limited to the spine, it leaves the hips to "idle".
+  auto strike = clip("strike", "Hips", -50);
+  strike->layer = 1;
+  strike->motion.tracks = {PropertyTrack{"rotation", "Hips/Spine/Arm", {{0, {0, 0, 0}}, {1, {0, 70, 0}}}}};
+  anim->clips.push_back(strike);
+  rig->setActive(true);
+  ASSERT_EQ(anim->state("strike")->layer, 1);
+  anim->play("strike");
+  seconds(0.5);
+  EXPECT_TRUE(anim->isPlaying("idle"));
+  EXPECT_NEAR(yaw(part("Hips")), -25.0f, 1.0f);  // the higher layer wins where both move a part
+  anim->state("strike")->addMixingTransform(part("Hips/Spine"));
+  anim->play("strike");
+  seconds(0.25);
+  EXPECT_TRUE(anim->isPlaying("idle"));
+  EXPECT_NEAR(yaw(part("Hips")), 30.0f * 0.84375f, 1.0f);  // idle's, three quarters in
+  EXPECT_NEAR(yaw(part("Hips/Spine/Arm")), 17.5f, 1.0f);
+}

@@ -139,6 +139,14 @@ TEST_F(SceneExits, ThePointerIsHiddenAndLocked) {
   orca::ScreenControl::lockCursor(false);
   frames(1);
   EXPECT_TRUE(engine.screen.cursorLocked);  // locked again every frame
+  engine.time.timeScale = 0;  // a popup holds the game still and waits for a click
+  frames(1);
+  EXPECT_FALSE(engine.screen.cursorLocked);
+  EXPECT_TRUE(engine.screen.cursorVisible);
+  engine.time.timeScale = 1;
+  frames(1);
+  EXPECT_TRUE(engine.screen.cursorLocked);
+  EXPECT_FALSE(engine.screen.cursorVisible);
 
   engine.screen = {};
   make("Lock")->addComponent<LockMouseC>();

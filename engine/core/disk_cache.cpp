@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <mutex>
 #include <system_error>
+#include <utility>
 
 namespace orca::DiskCache {
 
@@ -74,17 +76,26 @@ std::string buildId() {
   return id;
 }
 
-// Folders of other builds not used for a month go (a newer build of the game replaced them).
+// Folders of other builds go when unused for a month (a newer build of the game replaced
+// them) or when more than kOtherBuildsKept of them are left, the least recently used first:
+// every rebuild of a developer's binary is a build of its own, and their folders add up fast.
+constexpr size_t kOtherBuildsKept = 3;
+
 void pruneOldBuilds(const std::filesystem::path& dir) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (dir.empty() || !fs::is_directory(dir, ec)) return;
   const auto now = fs::file_time_type::clock::now(), old = now - std::chrono::hours(24 * 30);
   if (fs::is_directory(dir / buildId(), ec)) fs::last_write_time(dir / buildId(), now, ec);  // in use
+  std::vector<std::pair<fs::file_time_type, fs::path>> others;
   for (auto& e : fs::directory_iterator(dir, ec)) {
     if (e.path().filename() == buildId() || !e.is_directory(ec)) continue;
-    if (fs::last_write_time(e.path(), ec) < old && !ec) fs::remove_all(e.path(), ec);
+    const auto used = fs::last_write_time(e.path(), ec);
+    if (!ec) others.emplace_back(used, e.path());
   }
+  std::sort(others.begin(), others.end(), [](auto& a, auto& b) { return a.first > b.first; });
+  for (size_t i = 0; i < others.size(); ++i)
+    if (i >= kOtherBuildsKept || others[i].first < old) fs::remove_all(others[i].second, ec);
 }
 
 }  // namespace

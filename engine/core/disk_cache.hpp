@@ -3,8 +3,8 @@
 // what they were made of. Every file carries its key, length and checksum and is checked
 // on read: a damaged or foreign file reads as missing (and is removed), so the caller
 // simply makes it again. Each build of the game keeps its own files (a rebuilt generator may
-// draw differently); other builds' folders unused for a month are removed. With no folder
-// set nothing is read or written.
+// draw differently); other builds' folders unused for a month are removed, and of the
+// rest only the three last used are kept. With no folder set nothing is read or written.
 #pragma once
 #include <cstdint>
 #include <filesystem>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -67,6 +68,29 @@ TEST_F(DiskCacheTest, WithoutAFolderOrWithAnUnwritableOneNothingIsKept) {
   DiskCache::setDirectory(dir / "file");  // a file where the folder should be
   EXPECT_FALSE(DiskCache::write("thing", 1, bytes));
   EXPECT_FALSE(DiskCache::read("thing", 1));
+}
+
+TEST_F(DiskCacheTest, OtherBuildsFoldersGoWhenOldOrBeyondTheThreeLastUsed) {
+  ASSERT_TRUE(DiskCache::write("thing", 1, bytes));
+  const fs::path ours = onlyFile().parent_path().parent_path();
+  const auto now = fs::file_time_type::clock::now();
+  struct Other {
+    const char* name;
+    int hoursAgo;
+    bool kept;
+  } others[] = {
+      {"a", 1, true}, {"b", 2, true}, {"c", 3, true}, {"d", 4, false},  // beyond the three last used
+      {"e", 24 * 31, false},                                             // a month unused
+  };
+  for (auto& o : others) {
+    fs::create_directories(dir / o.name / "thing");
+    fs::last_write_time(dir / o.name, now - std::chrono::hours(o.hoursAgo));
+  }
+  fs::last_write_time(ours, now - std::chrono::hours(24 * 40));  // ours is kept however old
+  DiskCache::setDirectory(dir);
+  EXPECT_TRUE(fs::exists(ours));
+  EXPECT_EQ(DiskCache::read("thing", 1), bytes);
+  for (auto& o : others) EXPECT_EQ(fs::exists(dir / o.name), o.kept) << o.name;
 }
 
 TEST(DiskCacheReader, RefusesCountsPastTheEnd) {

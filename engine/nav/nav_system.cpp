@@ -192,6 +192,8 @@ bool NavSystem::request(NavMeshAgent& a) {
   if (a.slot_ < 0 || !mesh_) return false;
   if (!covers(a.requested_)) {  // the mesh grows to it first; the agent goes once it is placed again
     growArea(a.requested_);
+    crowd_->crowd->resetMoveTarget(a.slot_);
+    a.target_ = a.requested_;
     return true;
   }
   vec3 on;

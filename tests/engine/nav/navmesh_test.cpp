@@ -322,3 +322,17 @@ TEST_F(NavMeshTest, TheMeshCoversTheWalkableFacesNotEverythingInTheScene) {
   EXPECT_LT(d.boundsMax.z, 12.0f);
   EXPECT_GT(d.boundsMin.y, -2.0f);
 }
+
+TEST_F(NavMeshTest, AnAgentSentBeyondTheMeshesReachGrowsItAndGoes) {
+  box("Causeway", {0, -0.1f, 0}, {140, 0.2f, 6});
+  NavMeshAgent* a = agent("Walker", {-65, 0, 0});
+  frames(1);
+  ASSERT_TRUE(a->isOnNavMesh());
+  EXPECT_FALSE(nav->mesh()->samplePosition({65, 0, 0}, 0.5f));  // only the ground near it at first
+  ASSERT_TRUE(a->setDestination({65, 0, 0}));
+  frames(2);
+  EXPECT_TRUE(nav->mesh()->samplePosition({65, 0, 0}, 0.5f));
+  EXPECT_TRUE(a->hasPath());
+  EXPECT_NEAR(a->remainingDistance(), 130.0f, 1.5f);
+  EXPECT_EQ(logCount("not near the navigation mesh"), 0);
+}

@@ -10,6 +10,10 @@ void feedWalk(orca::Animator& anim, const orca::NavMeshAgent& agent) {
   anim.setFloat("y", v.y);
 }
 
+void NM_MoveToDes::onEnable() {
+  if (agent) agent->isStopped = false;  // nothing to resume before the first start
+}
+
 void NM_MoveToDes::start() {
   agent = gameObject().getComponent<orca::NavMeshAgent>();
   anim = gameObject().getComponent<orca::Animator>();
@@ -17,6 +21,10 @@ void NM_MoveToDes::start() {
 }
 
 void NM_MoveToDes::update() { feedWalk(*anim, *agent); }
+
+void NM_MoveToDes::onDisable() {
+  if (agent) agent->isStopped = true;
+}
 
 void describe_NM_MoveToDes() { orca::describe<NM_MoveToDes>("NM_MoveToDes").field<&NM_MoveToDes::goal>("goal"); }
 

@@ -1,5 +1,6 @@
 // A walker on the navigation mesh sent once to `goal` when it starts; its animator hears the
-// agent's velocity as "x" and "y".
+// agent's velocity as "x" and "y". Switched off, the walker stands where it is (its agent halts
+// on its path); switched on again, it walks on.
 #pragma once
 #include "engine/anim/animator.hpp"
 #include "engine/core/engine.hpp"
@@ -11,8 +12,10 @@ class NM_MoveToDes : public orca::Component {
  public:
   orca::Ref<orca::GameObject> goal;
 
+  void onEnable() override;
   void start() override;
   void update() override;
+  void onDisable() override;
 
  private:
   orca::Ref<orca::NavMeshAgent> agent;

@@ -3,6 +3,7 @@
 #include "game/level/outcome/ChoreDone.hpp"
 #include "game/level/outcome/ClassificationActivity.hpp"
 #include "game/level/outcome/CutSceneManager.hpp"
+#include "game/level/outcome/GetUp.hpp"
 #include "game/level/outcome/Kap.hpp"
 #include "game/level/outcome/KeyItem.hpp"
 #include "game/level/outcome/Level1.hpp"
@@ -42,6 +43,7 @@
 #include "game/level/outcome/patrol.hpp"
 #include "game/level/outcome/pedofilesidentify.hpp"
 #include "game/level/outcome/slip.hpp"
+#include "game/level/outcome/stop_kids.hpp"
 #include "game/level/outcome/talktrigger.hpp"
 #include "game/level/outcome/teacheranim.hpp"
 #include "game/level/outcome/teachercaught.hpp"
@@ -55,6 +57,7 @@ void register_outcome() {
   describe_ChoreDone();
   describe_ClassificationActivity();
   describe_CutSceneManager();
+  describe_GetUp();
   describe_Kap();
   describe_KeyItem();
   describe_Level1();
@@ -94,6 +97,7 @@ void register_outcome() {
   describe_patrol();
   describe_pedofilesidentify();
   describe_slip();
+  describe_stop_kids();
   describe_talktrigger();
   describe_teacheranim();
   describe_teachercaught();

@@ -9,6 +9,7 @@
 #include "engine/nav/register_nav.hpp"
 #include "game/creatures/AnomalocarisCharacterScript.hpp"
 #include "game/creatures/Girl2D.hpp"
+#include "game/creatures/NM_MoveToDes.hpp"
 #include "game/creatures/NM_Patrol.hpp"
 #include "game/creatures/Player.hpp"
 #include "game/creatures/startNavmesh.hpp"
@@ -138,6 +139,26 @@ TEST_F(Patrols, AnOrderedPatrolCyclesItsPointsAndArrivesAtEach) {
   ASSERT_EQ(legs.size(), 5u);
   const float xs[] = {0, -6, 6, 6, -6};  // where it stood (no destination yet), then the points in turn
   for (size_t i = 0; i < legs.size(); ++i) EXPECT_NEAR(legs[i].x, xs[i], 0.3f) << "leg " << i << " z " << legs[i].z;
+  EXPECT_TRUE(noMissingReference());
+}
+
+TEST_F(Patrols, AWalkerSwitchedOffStandsWhereItIsAndWalksOnWhenSwitchedOnAgain) {
+  orca::GameObject* o = withAnimator("Kid", {-6, 0, -6});
+  o->addComponent<orca::NavMeshAgent>()->speed = 2.0f;
+  auto* walker = o->addComponent<NM_MoveToDes>();
+  walker->goal = make("Goal");
+  walker->goal->transform().setPosition({6, 0, 6});
+  seconds(1.0);
+  const orca::vec3 stopped = o->transform().position();
+  ASSERT_GT(glm::distance(stopped, orca::vec3(-6, 0, -6)), 1.0f) << "it set off";
+  walker->setEnabled(false);
+  seconds(1.5);
+  EXPECT_LT(glm::distance(o->transform().position(), stopped), 0.3f) << "no more than its braking";
+  const orca::vec3 waited = o->transform().position();
+  walker->setEnabled(true);
+  seconds(1.0);
+  EXPECT_LT(glm::distance(o->transform().position(), orca::vec3(6, 0, 6)),
+            glm::distance(waited, orca::vec3(6, 0, 6)) - 1.0f);
   EXPECT_TRUE(noMissingReference());
 }
 

@@ -1,5 +1,6 @@
-// The scenario runner's reads of an Animator's state and parameters, for `expect: field:` names
-// that are not described fields ("state", "normalizedTime", "parameters.Speed", "state[1]"...).
+// The scenario runner's reads of what is read rather than described: an Animator's state and
+// parameters ("state", "normalizedTime", "parameters.Speed", "state[1]"...), a graphic's render
+// alpha and whether a sound source is playing.
 #include <cmath>
 #include <optional>
 #include <string>
@@ -7,8 +8,10 @@
 
 #include "app/scenario_run.hpp"
 #include "engine/anim/animator.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/reflect/describe.hpp"
 #include "engine/scene/field_io.hpp"
+#include "engine/ui/graphic.hpp"
 
 namespace app {
 namespace {
@@ -43,6 +46,22 @@ void expectAnimator(ScenarioRun& run, const orca::Animator& animator, const std:
     if (!(std::fabs(*want - *f) <= tolerance))  // NaN fails
       run.fail(label + ": expected " + number(static_cast<float>(*want)) + ", found " + number(*f));
   }
+}
+
+void expectRenderAlpha(ScenarioRun& run, const orca::Graphic& graphic, const std::string& label,
+                       const orca::DataNode& value, double tolerance) {
+  auto want = value.asNumber();
+  if (!want) return run.fail(label + ": the expected value is wrong: expected a number, found " + value.describe());
+  const float found = graphic.renderAlpha();
+  if (!(std::fabs(*want - found) <= tolerance))
+    run.fail(label + ": expected " + number(static_cast<float>(*want)) + ", found " + number(found));
+}
+
+void expectPlaying(ScenarioRun& run, const orca::AudioSource& source, const std::string& label,
+                   const orca::DataNode& value) {
+  auto want = value.asBool();
+  if (!want) return run.fail(label + ": the expected value is wrong: expected true or false, found " + value.describe());
+  if (*want != source.isPlaying()) run.fail(label + ": expected " + truth(*want) + ", found " + truth(!*want));
 }
 
 }  // namespace app

@@ -4,11 +4,13 @@
 
 #include "app/scenario_run.hpp"
 #include "engine/anim/animator.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/reflect/describe.hpp"
 #include "engine/scene/field_io.hpp"
+#include "engine/ui/graphic.hpp"
 
 namespace app {
 namespace {
@@ -114,6 +116,11 @@ void field(ScenarioRun& run, const DataNode& spec) {
   if (!orca::parseFieldPath(*c->type(), name->scalar, path, leaf, err)) {
     // An animator's state and parameters are read, not described.
     if (auto* animator = dynamic_cast<orca::Animator*>(c)) return expectAnimator(run, *animator, label, name->scalar, *value, tol);
+    // A graphic's render alpha (what fades animate) is read, not described.
+    if (auto* graphic = dynamic_cast<orca::Graphic*>(c); graphic && name->scalar == "alpha")
+      return expectRenderAlpha(run, *graphic, label, *value, tol);
+    if (auto* source = dynamic_cast<orca::AudioSource*>(c); source && name->scalar == "isPlaying")
+      return expectPlaying(run, *source, label, *value);
     return run.fail(err);
   }
   void* actual = orca::fieldAddress(*c, path);

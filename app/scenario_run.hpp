@@ -11,6 +11,8 @@
 
 namespace orca {
 class Animator;
+class AudioSource;
+class Graphic;
 }
 
 namespace app {
@@ -43,6 +45,14 @@ bool runExpect(ScenarioRun& run, const orca::DataNode& arg);
 // `label` starts each failure ("field Orca Animator.state").
 void expectAnimator(ScenarioRun& run, const orca::Animator& animator, const std::string& label, const std::string& key,
                     const orca::DataNode& value, double tolerance);
+
+// Checks a graphic's render alpha (0 invisible .. 1 fully shown; what fades animate).
+void expectRenderAlpha(ScenarioRun& run, const orca::Graphic& graphic, const std::string& label,
+                       const orca::DataNode& value, double tolerance);
+
+// Checks whether a sound source is playing (true or false).
+void expectPlaying(ScenarioRun& run, const orca::AudioSource& source, const std::string& label,
+                   const orca::DataNode& value);
 
 // A scalar as a call argument or saved value: int, float, bool or text.
 std::string scalarText(const orca::DataNode& v);

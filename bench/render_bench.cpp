@@ -92,9 +92,12 @@ void drawFrames(benchmark::State& state, int materials) {
 
 // A school of 2,000 fish of one mesh and one material, drawn one draw each or instanced (the
 // renderer's choice for such runs). Goal: instancing at least five times cheaper on the CPU.
-// On software GL the driver shades every vertex on the CPU, the same work either way, so the
-// school is also drawn with a three-vertex stand-in for the fish to show the cost per draw.
-// `fish` 0 draws the frame without them: what the school adds is the difference.
+// On software GL the driver shades every vertex on the CPU inside the draw call, the same work
+// either way, so the school is also drawn with a three-vertex stand-in for the fish to show
+// the cost per draw. The cost of submitting the frame alone (our code and the driver's API
+// work, no shading) is read by running with GALLIUM_NOOP=1, Mesa's driver that accepts every
+// call and draws nothing. `fish` 0 draws the frame without them: what the school adds is the
+// difference.
 void drawSchool(benchmark::State& state, bool instanced, bool tiny, int fish = 2000) {
   World w;
   if (!w.open(state)) return;

@@ -89,16 +89,29 @@ size_t GlRenderer::drawInstancedRun(const std::vector<DrawItem>& list, size_t i)
     boundMaterial_ = d.material;
   }
   if (!bindMesh(*d.mesh)) return n;
-  instanceModels_.clear();
-  vec3 lo = bounds_[d.model].min(), hi = bounds_[d.model].max();
-  for (size_t k = i; k < j; ++k) {
-    instanceModels_.push_back(models_[list[k].model]);
-    lo = glm::min(lo, bounds_[list[k].model].min());
-    hi = glm::max(hi, bounds_[list[k].model].max());
+  // The run's matrices usually lie one after another in models_ already (objects with one
+  // sub-mesh, collected in order): then they are uploaded from there without a copy.
+  bool inPlace = true;
+  for (size_t k = i + 1; k < j && inPlace; ++k) inPlace = list[k].model == list[k - 1].model + 1;
+  const mat4* models = &models_[d.model];
+  if (!inPlace) {
+    instanceModels_.clear();
+    for (size_t k = i; k < j; ++k) instanceModels_.push_back(models_[list[k].model]);
+    models = instanceModels_.data();
   }
-  applyLights(p, lightsFor(Bounds{(lo + hi) * 0.5f, (hi - lo) * 0.5f}));
+  if (!frameLights_.empty()) {
+    vec3 lo = bounds_[d.model].min(), hi = bounds_[d.model].max();
+    for (size_t k = i + 1; k < j; ++k) {
+      lo = glm::min(lo, bounds_[list[k].model].min());
+      hi = glm::max(hi, bounds_[list[k].model].max());
+    }
+    applyLights(p, lightsFor(Bounds{(lo + hi) * 0.5f, (hi - lo) * 0.5f}));
+  } else {
+    applyLights(p, {});
+  }
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(mat4)), instanceModels_.data(), GL_STREAM_DRAW);
+  // A fresh store each run (orphaning): the driver need not wait for the last draw's copy.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(mat4)), models, GL_STREAM_DRAW);
   for (GLuint c = 0; c < 4; ++c) {
     glEnableVertexAttribArray(4 + c);
     glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(mat4), reinterpret_cast<void*>(c * sizeof(vec4)));

@@ -116,8 +116,15 @@ GlRenderer::Program& GlRenderer::program(const Shader& shader, bool instanced) {
 }
 
 GlRenderer::Program& GlRenderer::useProgram(const Shader& shader, bool instanced) {
-  Program* p = &program(shader, instanced);
-  if (p->failed) p = &program(*Shader::error());
+  // Draws in a row mostly use one shader: skip the look-up for a repeat.
+  const uint64_t key = instanced ? shader.serial() | (1ull << 63) : shader.serial();
+  Program* p = lastProgram_;
+  if (!p || lastProgramKey_ != key) {
+    p = &program(shader, instanced);
+    if (p->failed) p = &program(*Shader::error());
+    lastProgramKey_ = key;
+    lastProgram_ = p;
+  }
   if (boundProgram_ != p->id) {
     glUseProgram(p->id);
     boundProgram_ = p->id;
@@ -130,6 +137,7 @@ GlRenderer::Program& GlRenderer::useProgram(const Shader& shader, bool instanced
 
 std::vector<std::string> GlRenderer::compileAll() {
   std::vector<std::string> failures;
+  lastProgram_ = nullptr;
   for (auto& name : Shader::names()) {
     auto s = Shader::find(name);
     programs_.erase(s->serial());

@@ -29,6 +29,7 @@ constexpr int kOpaqueLimit = 2500;  // queues below are opaque
 
 struct Planes {
   vec4 p[6];
+  vec3 absNormal[6];  // |normal| of each plane, for a box's reach across it
 };
 
 Planes frustum(const mat4& m) {
@@ -40,14 +41,14 @@ Planes frustum(const mat4& m) {
   out.p[3] = t[3] - t[1];
   out.p[4] = t[3] + t[2];
   out.p[5] = t[3] - t[2];
+  for (int i = 0; i < 6; ++i) out.absNormal[i] = glm::abs(vec3(out.p[i]));
   return out;
 }
 
 bool visible(const Planes& f, const Bounds& b) {
-  for (const vec4& p : f.p) {
-    vec3 n(p);
-    float r = glm::dot(b.extents, glm::abs(n));
-    if (glm::dot(n, b.center) + p.w + r < 0) return false;
+  for (int i = 0; i < 6; ++i) {
+    const vec4& p = f.p[i];
+    if (glm::dot(vec3(p), b.center) + p.w + glm::dot(b.extents, f.absNormal[i]) < 0) return false;
   }
   return true;
 }
@@ -147,13 +148,15 @@ void GlRenderer::collect(Camera& cam) {
     const int idx = static_cast<int>(models_.size());
     models_.push_back(model);
     bounds_.push_back(wb);
-    const float dist = glm::length(wb.center - eye);
     const auto& subs = mesh->subMeshes();
     for (size_t i = 0; i < subs.size(); ++i) {
       const Material* m = r->materials.empty() ? errorMaterial_.get()
                                                : r->materials[std::min(i, r->materials.size() - 1)].get();
       if (!m) m = errorMaterial_.get();
-      push({m->queue(), m->shader()->serial(), m, mesh, subs[i].first, subs[i].count, idx, dist, 0, r});
+      const int queue = m->queue();
+      // Only transparent draws are ordered by distance.
+      const float dist = queue < kOpaqueLimit ? 0.0f : glm::length(wb.center - eye);
+      push({queue, m->shader()->serial(), m, mesh, subs[i].first, subs[i].count, idx, dist, 0, r});
     }
   }
   for (LineRenderer* l : LineRenderer::all()) {
@@ -168,17 +171,43 @@ void GlRenderer::collect(Camera& cam) {
     float dist = glm::length(ps->transform().position() - eye);
     push({m->queue(), m->shader()->serial(), m, nullptr, 0, 0, -1, dist, 2, ps});
   }
-  std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+  sortOpaque();
+  std::stable_sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    return a.distance > b.distance;
+  });
+}
+
+// Opaque draws go by queue, shader, material, mesh and sub-mesh, so that state changes are
+// few and repeated meshes sit together for instancing. The sort moves small keys, not the
+// draws themselves, and a list already in order (the usual case from one frame to the next
+// in a still scene) costs one pass.
+void GlRenderer::sortOpaque() {
+  auto inOrder = [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.shader != b.shader) return a.shader < b.shader;
     if (a.material != b.material) return a.material < b.material;
     if (a.mesh != b.mesh) return a.mesh < b.mesh;
     return a.first < b.first;
-  });
-  std::stable_sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) {
-    if (a.queue != b.queue) return a.queue < b.queue;
-    return a.distance > b.distance;
-  });
+  };
+  if (std::is_sorted(opaque_.begin(), opaque_.end(), inOrder)) return;
+  keys_.clear();
+  for (size_t i = 0; i < opaque_.size(); ++i) {
+    const DrawItem& d = opaque_[i];
+    const uint64_t queue = static_cast<uint64_t>(std::clamp(d.queue, 0, 0xFFFF));
+    keys_.push_back({queue << 48 | (d.shader & 0xFFFFFFFFFFFFull), reinterpret_cast<uintptr_t>(d.material),
+                     reinterpret_cast<uintptr_t>(d.mesh), d.first, static_cast<uint32_t>(i)});
+  }
+  auto before = [](const SortKey& a, const SortKey& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.material != b.material) return a.material < b.material;
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    return a.first < b.first;
+  };
+  std::sort(keys_.begin(), keys_.end(), before);
+  sorted_.clear();
+  for (const SortKey& k : keys_) sorted_.push_back(opaque_[k.index]);
+  opaque_.swap(sorted_);
 }
 
 void GlRenderer::drawItems(Camera& cam) {

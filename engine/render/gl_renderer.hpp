@@ -103,6 +103,11 @@ class GlRenderer {
     int kind;           // 0 mesh, 1 line, 2 particles
     const void* source; // the line renderer or particle system
   };
+  struct SortKey {
+    uint64_t order;  // queue, then shader
+    uintptr_t material, mesh;
+    uint32_t first, index;
+  };
   struct LocalLight {
     vec4 pos, color, spot;  // as the shaders' u_LocalLight* read them
     float intensity;
@@ -131,6 +136,7 @@ class GlRenderer {
   void setupCamera(Camera& camera, int width, int height);
   void clearFor(Camera& camera);
   void collect(Camera& camera);
+  void sortOpaque();
   void drawItems(Camera& camera);
   void drawItem(const DrawItem& d, vec3 right, vec3 up);
   size_t drawInstancedRun(const std::vector<DrawItem>& list, size_t i);
@@ -145,6 +151,8 @@ class GlRenderer {
   uint32_t context_ = 0;
   ShaderDialect dialect_ = ShaderDialect::Desktop330;
   std::unordered_map<uint64_t, Program> programs_;
+  uint64_t lastProgramKey_ = 0;
+  Program* lastProgram_ = nullptr;  // the program useProgram found last
   FrameUniforms frame_;
   FrameStats* stats_ = nullptr;
   int screenW_ = 1, screenH_ = 1;
@@ -160,7 +168,8 @@ class GlRenderer {
   struct GlState {
     int blend = -1, cull = -1, depthTest = -1, depthWrite = -1;
   } state_;
-  std::vector<DrawItem> opaque_, transparent_;
+  std::vector<DrawItem> opaque_, transparent_, sorted_;
+  std::vector<SortKey> keys_;
   std::vector<mat4> models_;
   std::vector<Bounds> bounds_;  // world bounds of each entry of models_
   std::vector<LocalLight> frameLights_;

@@ -22,7 +22,12 @@ void MeshRenderer::setMaterial(std::shared_ptr<Material> m) {
   else materials[0] = std::move(m);
 }
 
-MeshFilter* MeshRenderer::filter() const { return gameObject().getComponent<MeshFilter>(); }
+MeshFilter* MeshRenderer::filter() const {
+  if (MeshFilter* f = filter_.get()) return f;
+  MeshFilter* f = gameObject().getComponent<MeshFilter>();
+  filter_ = f;
+  return f;
+}
 
 const std::vector<MeshRenderer*>& MeshRenderer::all() { return RendererRegistry::list(); }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
 #include "engine/render/material.hpp"
 
 namespace orca {
@@ -22,12 +23,14 @@ class MeshRenderer : public Component {
   // The first material (null when none).
   std::shared_ptr<Material> material() const { return materials.empty() ? nullptr : materials[0]; }
   void setMaterial(std::shared_ptr<Material> m);
+  // The object's MeshFilter (kept once found: the renderer asks for it every frame).
   MeshFilter* filter() const;
 
   static const std::vector<MeshRenderer*>& all();
 
  private:
   int registryIndex_ = -1;
+  mutable Ref<MeshFilter> filter_;
 };
 
 }  // namespace orca

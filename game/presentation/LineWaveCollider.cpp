@@ -15,6 +15,11 @@ orca::GameObject* childNamed(orca::GameObject& parent, std::string_view name) {
   return t ? &t->gameObject() : nullptr;
 }
 
+bool sameShape(const orca::Collider& c, WaveColliders shape) {
+  return shape == WaveColliders::Sphere ? dynamic_cast<const orca::SphereCollider*>(&c) != nullptr
+                                        : dynamic_cast<const orca::BoxCollider*>(&c) != nullptr;
+}
+
 }  // namespace
 
 void LineWaveCollider::awake() {
@@ -36,17 +41,20 @@ void LineWaveCollider::awake() {
 void LineWaveCollider::update() {
   beginFrame();
   transform().setLocalScale(orca::vec3(1));
-  clearColliders();
+  linePositions.clear();
   for (int i = 0; i < size; ++i) linePositions.push_back(vertex(i));
   matchColliderType();
-  colliderGO->setActive(true);
-  colliderGO->transform().setLocalScale(orca::vec3(colliderSize));
   collidersGap = std::clamp(collidersGap, 1, 20);
-  for (int i = 0; i < static_cast<int>(linePositions.size()); ++i) {
+  const int count = static_cast<int>(linePositions.size());
+  fitColliders(static_cast<size_t>((count + collidersGap - 1) / collidersGap));
+  const orca::vec3 scale(colliderSize);
+  for (int i = 0; i < count; ++i) {
     lrComp->setPosition(i, linePositions[i]);
-    if (i % collidersGap == 0) placeCollider(i, linePositions[i]);
+    if (i % collidersGap != 0) continue;
+    orca::GameObject& copy = *colliders[static_cast<size_t>(i / collidersGap)];
+    if (copy.transform().localScale() != scale) copy.transform().setLocalScale(scale);
+    placeCollider(copy, i, linePositions[i]);
   }
-  colliderGO->setActive(false);
   fixEnds();
 }
 
@@ -54,7 +62,6 @@ void LineWaveCollider::clearColliders() {
   for (auto& c : colliders)
     if (orca::GameObject* o = c.get()) orca::engine().destroy(o);
   colliders.clear();
-  linePositions.clear();
 }
 
 void LineWaveCollider::matchColliderType() {
@@ -74,8 +81,41 @@ void LineWaveCollider::matchColliderType() {
   added->isTrigger = trigger;
 }
 
-void LineWaveCollider::placeCollider(int i, orca::vec3 v) {
-  orca::GameObject* copy = orca::engine().instantiate(*colliderGO, &Colliders->transform());
+void LineWaveCollider::fitColliders(size_t count) {
+  orca::GameObject& proto = *colliderGO;
+  orca::Collider* source = colType == WaveColliders::Sphere
+                               ? static_cast<orca::Collider*>(proto.getComponent<orca::SphereCollider>())
+                               : static_cast<orca::Collider*>(proto.getComponent<orca::BoxCollider>());
+  const bool trigger = source && source->isTrigger;
+  if (copiedFrom.get() != source || copiedTrigger != trigger || copiedLayer != proto.layer) {
+    clearColliders();  // the copies would no longer match the prototype
+    copiedFrom = source;
+    copiedTrigger = trigger;
+    copiedLayer = proto.layer;
+  }
+  while (colliders.size() > count) {
+    if (orca::GameObject* o = colliders.back().get()) orca::engine().destroy(o);
+    colliders.pop_back();
+  }
+  const bool missing = std::any_of(colliders.begin(), colliders.end(), [](auto& c) { return !c.get(); });
+  if (colliders.size() == count && !missing) return;
+  proto.setActive(true);
+  proto.transform().setLocalScale(orca::vec3(colliderSize));
+  orca::Transform* holder = &Colliders->transform();
+  auto copy = [&] {
+    orca::GameObject* o = orca::engine().instantiate(proto, holder);
+    // The shape the prototype has just given up is still on it until the frame ends.
+    for (orca::Collider* c : o->getComponents<orca::Collider>())
+      if (!c->enabled() && !sameShape(*c, colType)) orca::engine().destroy(c);
+    return o;
+  };
+  for (auto& c : colliders)  // copies removed from outside are made again in their place
+    if (!c.get()) c = copy();
+  while (colliders.size() < count) colliders.emplace_back(copy());
+  proto.setActive(false);
+}
+
+void LineWaveCollider::placeCollider(orca::GameObject& copy, int i, orca::vec3 v) {
   orca::Transform& self = transform();
   orca::vec3 at = self.position();
   if (orca::GameObject* target = targetOptional.get()) {
@@ -83,9 +123,7 @@ void LineWaveCollider::placeCollider(int i, orca::vec3 v) {
     at += (target->transform().position() - at) * along;
     v.x = 0;
   }
-  copy->transform().setPosition(at + self.rotation() * v);
-  copy->transform().setRotation(self.rotation());
-  colliders.emplace_back(copy);
+  copy.transform().setPositionAndRotation(at + self.rotation() * v, self.rotation());
 }
 
 void describe_LineWaveCollider() {

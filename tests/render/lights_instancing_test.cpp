@@ -117,6 +117,28 @@ TEST_F(Instancing, ManyCopiesOfOneMeshAndMaterialBecomeOneDrawThatLooksTheSame) 
   EXPECT_EQ(differing, 0);
 }
 
+TEST_F(Instancing, TwoSchoolsCreatedInterleavedEachBecomeOneDrawThatLooksTheSame) {
+  school(48);
+  // Every other copy in a second colour: each school's copies are not next to each other in
+  // the order they were collected.
+  auto red = Material::create("Standard");
+  red->setColor({1, 0.2f, 0.2f, 1});
+  int i = 0;
+  for (MeshRenderer* r : engine_->findObjectsOfType<MeshRenderer>())
+    if (i++ % 2) r->setMaterial(red);
+  render_->setInstancing(false);
+  Picture plain = frame();
+  render_->setInstancing(true);
+  Picture instanced = frame();
+  EXPECT_EQ(render_->stats().instancedDraws, 2);
+  EXPECT_EQ(render_->stats().instances, 48);
+  int differing = 0;
+  for (int y = 0; y < plain.height; ++y)
+    for (int x = 0; x < plain.width; ++x)
+      if (!colorNear(plain.pixel(x, y), instanced.pixel(x, y), 2.0f / 255)) ++differing;
+  EXPECT_EQ(differing, 0);
+}
+
 TEST_F(Instancing, AFewCopiesOrMixedMaterialsDrawOneByOne) {
   school(7);
   frame();

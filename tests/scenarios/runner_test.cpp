@@ -78,6 +78,8 @@ struct Runner : ::testing::Test {
     std::fputs(R"(objects:
   - name: Duck
     components: [{class: Counter, buddy: Pond/Frog}]
+  - name: Horn
+    components: [{class: AudioSource, playOnAwake: false}]
   - name: Pond
     children:
       - name: Frog
@@ -144,6 +146,8 @@ TEST_F(Runner, EveryActionAndExpectationPassesWhenTheGameAgrees) {
         - {object: Duck, component: Counter, field: spaceDowns, value: 1}
         - {object: Duck, component: Counter, field: horizontal, value: 1}
         - {object: Duck, component: Counter, field: buddy, value: Pond/Frog}
+        - {object: Canvas/Play, component: Image, field: alpha, value: 1}
+        - {object: Horn, component: AudioSource, field: isPlaying, value: false}
   - call: {object: Duck, component: Counter, operation: Add, argument: 2}
   - call: {object: Duck, component: Counter, operation: Add, argument: 2}
   - set: {object: Pond/Frog, component: Counter, field: speed, value: 2.5}
@@ -179,6 +183,9 @@ TEST_F(Runner, AFailedExpectationNamesTheStepWhatWasExpectedAndWhatWasFound) {
       {"{field: {object: Duck, component: Counter, field: cuont, value: 3}}", "Counter has no field 'cuont'"},
       {"{field: {object: Duck, component: Counter, field: count, value: lots}}", "the expected value is wrong: expected a whole number"},
       {"{field: {object: Duck, component: Transform, field: position, value: [0, 1, 0]}}", "Transform.position: expected [0, 1, 0], found [0, 0, 0]"},
+      {"{field: {object: Canvas/Play, component: Image, field: alpha, value: 0.5}}", "field Canvas/Play Image.alpha: expected 0.5, found 1"},
+      {"{field: {object: Canvas/Play, component: Image, field: alpha, value: full}}", "Image.alpha: the expected value is wrong: expected a number"},
+      {"{field: {object: Horn, component: AudioSource, field: isPlaying, value: true}}", "field Horn AudioSource.isPlaying: expected true, found false"},
       {"{text: {Pond/Frog: croak}}", "text of 'Pond/Frog': expected \"croak\", found \"ribbit\""},
       {"{pref: {level: 2}}", "pref 'level': expected 2, found no such key"},
       {"{log: \"added 1\"}", "expected the log line \"added 1\", found"},

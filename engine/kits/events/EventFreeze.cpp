@@ -10,13 +10,25 @@ EventFreeze::Handler& EventFreeze::handler() {
   return h;
 }
 
+EventFreeze*& EventFreeze::holder() {
+  static EventFreeze* h = nullptr;
+  return h;
+}
+
 void EventFreeze::setHandler(Handler h) { handler() = std::move(h); }
+
+void EventFreeze::onDestroy() {
+  if (holder() != this) return;
+  holder() = nullptr;
+  if (handler()) handler()(false, false);
+}
 
 void EventFreeze::Begin() {
   if (handler())
     handler()(freezeAll, freezePlayer);
   else
     log("EventFreeze: no freeze handler registered");
+  holder() = (freezeAll || freezePlayer) ? this : nullptr;
   GoToNextEvent();
 }
 

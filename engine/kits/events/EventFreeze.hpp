@@ -1,5 +1,6 @@
 // A step that freezes or releases the scene (everything, or only the player) through the handler
-// the game registers, then goes on.
+// the game registers, then goes on. A freeze that nothing released is released when the step
+// that set it is removed (its scene ends), so it never outlives its scene.
 #pragma once
 #include <functional>
 
@@ -12,6 +13,8 @@ class EventFreeze : public EventStep {
   bool freezeAll = false;
   bool freezePlayer = false;
 
+  void onDestroy() override;
+
   void Begin() override;
 
   using Handler = std::function<void(bool freezeAll, bool freezePlayer)>;
@@ -19,6 +22,8 @@ class EventFreeze : public EventStep {
 
  private:
   static Handler& handler();
+  // The step whose freeze holds now; none once a step released it.
+  static EventFreeze*& holder();
 };
 
 void describe_EventFreeze();

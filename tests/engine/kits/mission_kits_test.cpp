@@ -152,4 +152,22 @@ TEST_F(MissionKits, EventStepsRunInOrderThroughTheirHandlers) {
   EXPECT_EQ(talk->page(), 2);
 }
 
+// A freeze nothing released ends with the step that set it (its scene ends); one that a later
+// step released is not released a second time.
+TEST_F(MissionKits, AFreezeLeftHeldIsReleasedWhenItsStepIsRemoved) {
+  for (bool releasedByChain : {false, true}) {
+    std::vector<std::string> seen;
+    EventFreeze::setHandler([&](bool all, bool player) { seen.push_back(std::string(all ? "all" : "") + (player ? "player" : "") + ";"); });
+    GameObject* chain = make("Chain");
+    GameObject* hold = make("Hold", &chain->transform());
+    hold->addComponent<EventFreeze>()->freezeAll = true;
+    if (releasedByChain) make("Release", &chain->transform())->addComponent<EventFreeze>();
+    hold->getComponent<EventFreeze>()->Begin();
+    EXPECT_EQ(seen.size(), releasedByChain ? 2u : 1u) << "released by the chain: " << releasedByChain;
+    engine.destroy(chain);
+    frames(1, 0.02f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"all;", ";"})) << "released by the chain: " << releasedByChain;
+  }
+}
+
 }  // namespace

@@ -167,7 +167,7 @@ TEST_F(LineWaveTest, TheGapBetweenCollidersIsKeptWithinOneToTwenty) {
   }
 }
 
-TEST_F(LineWaveTest, CollidersLiveOneFrameAndFollowTheWave) {
+TEST_F(LineWaveTest, CollidersAreKeptFromFrameToFrameAndFollowTheWave) {
   auto* w = wave<LineWaveCollider>();
   w->transform().setPosition({1, 2, 3});
   frames(1);
@@ -176,17 +176,90 @@ TEST_F(LineWaveTest, CollidersLiveOneFrameAndFollowTheWave) {
   orca::GameObject* proto = w->prototype();
   EXPECT_FALSE(proto->activeSelf());
   EXPECT_NE(proto->getComponent<orca::BoxCollider>(), nullptr);
-  const auto p = points(*w);
-  for (size_t k : {0u, 1u, 30u, 59u}) {
-    orca::GameObject* c = first[k].get();
-    ASSERT_NE(c, nullptr);
-    EXPECT_TRUE(c->activeInHierarchy());
-    EXPECT_NEAR(glm::length(c->transform().position() - (vec3(1, 2, 3) + p[k * 5])), 0, 1e-4f);
-    EXPECT_NEAR(c->transform().localScale().x, 0.2f, 1e-6f);
-  }
+  auto expectOnWave = [&](vec3 at) {
+    const auto p = points(*w);
+    for (size_t k : {0u, 1u, 30u, 59u}) {
+      orca::GameObject* c = w->placed()[k].get();
+      ASSERT_NE(c, nullptr);
+      EXPECT_TRUE(c->activeInHierarchy());
+      EXPECT_NEAR(glm::length(c->transform().position() - (at + p[k * 5])), 0, 1e-4f);
+      EXPECT_NEAR(c->transform().localScale().x, w->colliderSize, 1e-6f);
+    }
+  };
+  expectOnWave({1, 2, 3});
+  // Moved, resized and walking: the same copies follow.
+  w->transform().setPosition({-4, 0, 2});
+  w->walkAuto = 3;
+  w->colliderSize = 0.5f;
+  frames(2);
+  EXPECT_EQ(w->placed(), first);
+  expectOnWave({-4, 0, 2});
+  // Fewer colliders: the extra copies go, the rest stay.
+  w->collidersGap = 10;
   frames(1);
-  for (const auto& c : first) EXPECT_EQ(c.get(), nullptr);
-  EXPECT_EQ(w->placed().size(), 60u);
+  ASSERT_EQ(w->placed().size(), 30u);
+  EXPECT_EQ(w->placed()[0], first[0]);
+  frames(1);
+  EXPECT_EQ(first[59].get(), nullptr);
+  // A copy removed by someone else is made again.
+  engine.destroy(w->placed()[3].get());
+  frames(2);
+  ASSERT_NE(w->placed()[3].get(), nullptr);
+  EXPECT_NEAR(glm::length(w->placed()[3]->transform().position() - (vec3(-4, 0, 2) + points(*w)[30])), 0, 1e-4f);
+}
+
+// Counts the trigger events a body receives from the wave's colliders, and the physics steps
+// in which it was touched by any of them.
+struct TriggerLog : orca::Component {
+  int enters = 0, stays = 0, exits = 0, stepsTouched = 0;
+  int64_t lastStep = -1;
+  void onTriggerEnter(orca::Collider&) override { ++enters, touched(); }
+  void onTriggerStay(orca::Collider&) override { ++stays, touched(); }
+  void onTriggerExit(orca::Collider&) override { ++exits; }
+  void touched() {
+    const int64_t step = orca::engine().time.fixedStepCount;
+    if (step != lastStep) ++stepsTouched;
+    lastStep = step;
+  }
+};
+
+TEST_F(LineWaveTest, ABodyInTheWaveEntersOnceStaysAndLeavesOnce) {
+  orca::GameObject* current = make("Current");
+  current->addComponent<orca::LineRenderer>();
+  orca::GameObject* holder = make("Colliders", &current->transform());
+  orca::GameObject* col = make("col", &holder->transform());
+  col->addComponent<orca::SphereCollider>()->isTrigger = true;
+  col->setActive(false);
+  auto* w = current->addComponent<LineWaveCollider>();
+  w->amp = 0;
+  w->lengh = 10;
+  w->waveCollider = WaveColliders::Sphere;
+  w->colliderSize = 1;  // radius 0.5, a collider every 1/6 unit
+  orca::GameObject* body = make("Body");
+  body->transform().setPosition({5, 0, 0});
+  body->addComponent<orca::SphereCollider>()->radius = 0.5f;
+  body->addComponent<orca::Rigidbody>()->useGravity = false;
+  auto* log = body->addComponent<TriggerLog>();
+  seconds(0.5);
+  const int entered = log->enters;  // the colliders within reach of x = 5, about a dozen
+  EXPECT_GE(entered, 10);
+  EXPECT_LE(entered, 13);
+  const int64_t step0 = engine.time.fixedStepCount;
+  const int touched0 = log->stepsTouched;
+  seconds(0.5);
+  // Still inside: touched in every step, no collider entered again, none left.
+  EXPECT_EQ(log->stepsTouched - touched0, static_cast<int>(engine.time.fixedStepCount - step0));
+  EXPECT_EQ(log->enters, entered);
+  EXPECT_EQ(log->exits, 0);
+  EXPECT_GT(log->stays, 0);
+  // The wave moves away from the body: each collider it touched is left once.
+  current->transform().setPosition({0, 5, 0});
+  seconds(0.2);
+  EXPECT_EQ(log->exits, entered);
+  EXPECT_EQ(log->enters, entered);
+  const int stays = log->stays;
+  seconds(0.2);
+  EXPECT_EQ(log->stays, stays);
 }
 
 TEST_F(LineWaveTest, SphereCollidersReplaceTheBoxKeepingTheTriggerFlag) {

@@ -10,6 +10,8 @@ const char* usage() {
   return R"(usage: orca [options]              play the game
        orca check [PATH...]          validate scene and template files (default: content/)
        orca scenario FILE...         play scenarios headless and check their expectations
+       orca scenario --window FILE...  the same in a hidden window; `screenshot: FILE.png`
+                                     steps write the picture (headless runs skip them)
 
 options:
   --headless          no window and no sound; fixed frame delta
@@ -61,6 +63,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--headless") o.headless = true;
     else if (a == "--autoplay") o.autoplay = true;
+    else if (a == "--window") o.window = true;
     else if (a == "--profile-startup") o.profileStartup = true;
     else if (a == "--scene") { if (!value(v)) return {}; o.scene = v; }
     else if (a == "--data-dir") { if (!value(v)) return {}; o.dataDir = v; }

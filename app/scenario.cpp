@@ -4,10 +4,12 @@
 #include <filesystem>
 
 #include "app/engine_setup.hpp"
+#include "app/gl_driver_leaks.hpp"
 #include "app/scenario_file.hpp"
 #include "app/scenario_run.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/render/window.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/scene/field_io.hpp"
 #include "engine/scene/file_util.hpp"
@@ -78,12 +80,30 @@ ScenarioReport runScenarioText(std::string_view text, const std::string& file, c
   if (!steps) return report;
   report.file = file;
 
+  // The window outlives the engine: the renderer's GL objects go before their context.
+  std::unique_ptr<orca::Window> window;
+  if (settings.window) {
+    std::string error;
+    orca::WindowOptions wo;
+    wo.hidden = true;
+    wo.vsync = false;
+    window = orca::Window::open(wo, error);
+    if (!window) {
+      report.messages.push_back(file + ": no window for the scenario: " + error);
+      return report;
+    }
+    keepGlDriverLoaded();
+  }
   orca::Assets::forgetFiles();
   orca::Templates::clear();
   orca::Engine engine;
+  if (window) {
+    engine.screen.width = window->drawableWidth();
+    engine.screen.height = window->drawableHeight();
+  }
   Options o;
   o.command = "scenario";
-  o.headless = true;
+  o.headless = !window;
   o.contentDir = content;
   o.dataDir = settings.dataDir;
   setupEngine(engine, o);
@@ -130,6 +150,7 @@ int runScenarios(const Options& options) {
   }
   ScenarioSettings settings;
   settings.contentDir = options.contentDir;
+  settings.window = options.window;
   if (options.dataDir) settings.dataDir = *options.dataDir;
   int failed = 0;
   for (const std::string& f : options.args) {

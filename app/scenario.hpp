@@ -32,6 +32,8 @@ struct ScenarioSettings {
   std::string dataDir = ":memory:";  // saved progress: kept in memory unless told otherwise
   // Runs once the engine is set up, before the first step (tests add what they need).
   std::function<void(orca::Engine&)> prepare;
+  // Plays in a hidden window with the real renderer, so `screenshot` steps write pictures.
+  bool window = false;
 };
 
 struct ScenarioReport {

@@ -55,7 +55,7 @@ const orca::DataNode* stepsOf(const orca::DataNode& doc, const std::string& file
 
 bool isAction(const std::string& name) {
   for (const char* n : {"load", "prefs", "frames", "seconds", "key", "axis", "button", "click", "pointer", "touch",
-                        "drag", "call", "set", "expect", "autoplay"})
+                        "drag", "call", "set", "expect", "autoplay", "screenshot"})
     if (name == n) return true;
   return false;
 }

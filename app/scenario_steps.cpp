@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/reflect/type.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/scene/field_io.hpp"
 
 namespace app {
@@ -193,6 +194,17 @@ bool drag(ScenarioRun& run, const DataNode& arg) {
   return true;
 }
 
+// Writes the last rendered frame to the PNG file named; a headless run renders nothing and
+// skips the step.
+bool screenshot(ScenarioRun& run, const DataNode& arg) {
+  if (!arg.isScalar() || arg.scalar.empty()) return run.fail("screenshot needs a file name"), false;
+  const auto* render = run.engine.system<orca::RenderSystem>();
+  if (!render || render->headless()) return true;
+  std::string error;
+  if (!render->readScreen().writePng(arg.scalar, error)) return run.fail("screenshot: " + error), false;
+  return true;
+}
+
 bool call(ScenarioRun& run, const DataNode& arg) {
   orca::Component* c = run.component(arg, "call");
   const DataNode* op = arg.get("operation");
@@ -270,6 +282,7 @@ bool runAction(ScenarioRun& run, const std::string& action, const DataNode& arg)
   if (action == "call") return call(run, arg);
   if (action == "set") return set(run, arg);
   if (action == "autoplay") return autoplay(run, arg);
+  if (action == "screenshot") return screenshot(run, arg);
   run.fail("unknown step");
   return false;
 }

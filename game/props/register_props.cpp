@@ -27,6 +27,7 @@
 #include "game/props/MainDoor.hpp"
 #include "game/props/morduedoor.hpp"
 #include "game/props/prop_art.hpp"
+#include "game/props/rug_art.hpp"
 #include "game/props/revolveingg.hpp"
 #include "game/props/rigi.hpp"
 #include "game/props/rigizero.hpp"
@@ -43,6 +44,7 @@ namespace game {
 // Enumerations and records first: the component fields that use them name their types.
 void register_props() {
   art::registerPropArt();
+  art::registerRugArt();
   describe_AutoAddForce();
   describe_AutoRotate();
   describe_AutoSetRotation();

@@ -21,7 +21,7 @@ struct StreetPictures : orca::testing::GameWindow {
     ASSERT_TRUE(engine->loadSceneNow("Street"));
     play(3.0);
     keep("street_description.png");
-    play(5.5);
+    play(9.5);
   }
   // The start button, as a player presses it: it also sets the ball rolling and the friends walking.
   void go() { game::HUD_PopupManager::Instance->StartOKButton->press(); }

@@ -21,8 +21,6 @@ namespace {
 
 // Placed by work in progress on other branches; each goes from this list once that work is in.
 const std::set<std::string> kPlacedByWorkInProgress = {
-    // The safety and gym scenes (branch safetygym).
-    "followeroff", "cageon", "forcePT",
     // The combat arenas (branch placecombat).
     "BulletChildGetDamageC", "BulletSetParentC", "CursorLockHide", "DontDestroyOnloadC", "LockMouseC",
     "MountLegacyC", "SetAnimationSpeedC", "SwitchAimModeC", "UpperBodyAnimationMixC"};

@@ -217,12 +217,21 @@ TEST_F(Runner, ActionsThatCannotBeDoneFailTheirStep) {
       {"click: Pond/Lily", "'Pond/Lily' is inactive"},
       {"frames: -1", "expected a number of frames"},
       {"prefs: {wipe: true}", "unknown prefs action 'wipe'"},
+      {"screenshot: {file: a.png}", "screenshot needs a file name"},
   };
   for (auto& c : cases) {
     auto r = run(std::string("  - load: Pond\n  - ") + c.step + "\n");
     EXPECT_FALSE(r.passed) << c.step;
     EXPECT_NE(all(r).find(c.message), std::string::npos) << c.step << "\n" << all(r);
   }
+}
+
+TEST_F(Runner, AHeadlessRunSkipsScreenshotsAndWritesNoPicture) {
+  const std::string png = ::testing::TempDir() + "/runner_headless_shot.png";
+  std::remove(png.c_str());
+  auto r = run("  - load: Pond\n  - screenshot: " + png + "\n  - expect: {scene: Pond}\n");
+  EXPECT_TRUE(r.passed) << all(r);
+  EXPECT_FALSE(std::filesystem::exists(png));
 }
 
 TEST_F(Runner, ClicksAndDragsReachTheUiThroughTheEventSystemAsAPointerWould) {

@@ -59,11 +59,20 @@ void Autoplay::tick(orca::Engine& engine) {
     sceneSince_ = now(engine);
     playing_ = reported_ = false;
     seen_ = {};
+    manager_ = nullptr;
   }
   if (now(engine) - sceneSince_ < kSettle) return;
   if (scene == "Menu") menu(engine);
   else if (scene == "levelselecion") levelList(engine);
-  else if (engine.findObjectOfType<game::GameManager>()) level(engine);  // "3", "Level1", ...
+  else if (managerShown(engine)) level(engine);  // "3", "Level1", ...
+}
+
+// Whether the scene has a game manager on an active object: the one found before while it
+// stays so (a walk over every object each frame cost more than the rest of the bot).
+bool Autoplay::managerShown(orca::Engine& engine) {
+  game::GameManager* m = manager_.get();
+  if (!m || !m->gameObject().activeInHierarchy()) manager_ = m = engine.findObjectOfType<game::GameManager>();
+  return m != nullptr;
 }
 
 void Autoplay::menu(orca::Engine& engine) {

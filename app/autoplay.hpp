@@ -18,6 +18,7 @@ class destroyboat;
 class destruction;
 class down;
 class fishhealth;
+class GameManager;
 class up;
 }  // namespace game
 
@@ -51,6 +52,7 @@ class Autoplay {
   // Presses the button on the object at `path` in the active scene; false when it is not shown.
   bool press(orca::Engine& engine, const std::string& path);
   bool shown(orca::Engine& engine, const std::string& path) const;
+  bool managerShown(orca::Engine& engine);
 
   // What the bot last saw of the level (gathered once a second, not every frame).
   struct Seen {
@@ -71,6 +73,7 @@ class Autoplay {
   Seen seen_;
   std::string scene_;
   orca::Ref<orca::GameObject> visit_;  // an object of the scene being visited
+  orca::Ref<game::GameManager> manager_;  // the visited level's manager, once found
   double sceneSince_ = 0;     // real time the current scene was entered
   double levelStart_ = 0;     // game time the current level's play began
   double lastPress_ = -1;     // real time of the last button press

@@ -76,6 +76,7 @@ std::vector<NavSourceId> largeFloor() {
 }
 
 void BM_LargeFloorBuild(benchmark::State& state) {
+  NavMeshBuilder::fitAgents(std::nullopt);  // no agents: all of the floor
   auto ids = largeFloor();
   for (auto _ : state) {
     NavMeshBuilder::clearCache();
@@ -85,7 +86,23 @@ void BM_LargeFloorBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_LargeFloorBuild)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The same floor for one small agent at its centre (a crab of radius 0.4 and height 0.5): the
+// mesh is fitted to its size and covers the ground within its reach, as the navigation
+// system asks (25 m round it, rounded out to 16 m squares).
+void BM_LargeFloorBuildForOneSmallAgent(benchmark::State& state) {
+  NavMeshBuilder::fitAgents(NavAgentSize{0.4f, 0.5f, 0.5f, vec2(-32.0f), vec2(32.0f)});
+  auto ids = largeFloor();
+  for (auto _ : state) {
+    NavMeshBuilder::clearCache();
+    benchmark::DoNotOptimize(NavMeshBuilder::build());
+  }
+  clear(ids);
+  NavMeshBuilder::fitAgents(std::nullopt);
+}
+BENCHMARK(BM_LargeFloorBuildForOneSmallAgent)->Unit(benchmark::kMillisecond)->Iterations(4);
+
 void BM_LargeFloorFromCacheFolder(benchmark::State& state) {
+  NavMeshBuilder::fitAgents(std::nullopt);
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orca_nav_bench_cache";
   DiskCache::setDirectory(dir);
   auto ids = largeFloor();

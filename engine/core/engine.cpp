@@ -1,6 +1,7 @@
 #include "engine/core/engine.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "engine/core/copy.hpp"
@@ -29,9 +30,14 @@ Engine::~Engine() {
   for (auto& p : async_) p.scene.reset();
   active_.reset();
   persistent_.reset();
-  systemsByType_.clear();
+  systemsBySlot_.clear();
   while (!systems_.empty()) systems_.pop_back();  // last added goes first
   g_engine = previous_;
+}
+
+size_t Engine::nextSystemSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
 }
 
 Engine& Engine::get() {

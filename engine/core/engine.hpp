@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -94,15 +93,19 @@ class Engine {
   Scheduler& scheduler() { return scheduler_; }
 
   // Backends.
+  // Found by a small number each system class gets on first use: an index, not a search,
+  // since components ask for their backend every frame.
   template <class T>
   T* system() const {
-    auto it = systemsByType_.find(typeid(T));
-    return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+    const size_t slot = systemSlot<T>();
+    return slot < systemsBySlot_.size() ? static_cast<T*>(systemsBySlot_[slot]) : nullptr;
   }
   template <class T>
   T* addSystem(std::unique_ptr<T> s) {
     T* raw = s.get();
-    systemsByType_[typeid(T)] = raw;
+    const size_t slot = systemSlot<T>();
+    if (slot >= systemsBySlot_.size()) systemsBySlot_.resize(slot + 1, nullptr);
+    systemsBySlot_[slot] = raw;
     systems_.push_back(std::move(s));
     return raw;
   }
@@ -157,10 +160,17 @@ class Engine {
 
   Scheduler scheduler_;
   std::vector<std::unique_ptr<System>> systems_;
-  std::map<std::type_index, System*> systemsByType_;
+  std::vector<System*> systemsBySlot_;  // by systemSlot<T>()
   double fixedAccumulator_ = 0.0;
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;
+
+  static size_t nextSystemSlot();
+  template <class T>
+  static size_t systemSlot() {
+    static const size_t slot = nextSystemSlot();
+    return slot;
+  }
 };
 
 inline Engine& engine() { return Engine::get(); }

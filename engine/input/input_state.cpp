@@ -165,9 +165,11 @@ void InputState::beginFrame() {
   up_.reset();
   up_ |= deferredUp_;
   held_ &= ~deferredUp_;
-  for (int i = 0; i < kKeyCodeCount; ++i)
-    if (deferredUp_[i]) upAt_[i] = input_detail::edgeClock().stamp();
-  deferredUp_.reset();
+  if (deferredUp_.any()) {
+    for (int i = 0; i < kKeyCodeCount; ++i)
+      if (deferredUp_[i]) upAt_[i] = input_detail::edgeClock().stamp();
+    deferredUp_.reset();
+  }
   pointerDelta_ = vec2{0.0f};
   scroll_ = vec2{0.0f};
   text_.clear();

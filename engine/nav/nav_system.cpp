@@ -18,6 +18,10 @@ namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr int kFirstCapacity = 128;
+// The mesh covers the walkable ground this far round every agent and destination (rounded out
+// to squares of kAreaGrid); a goal beyond it is walked towards as far as the mesh goes.
+constexpr float kAgentReach = 25.0f;
+constexpr float kAreaGrid = 16.0f;
 // Which of the avoidance presets below agents use: the finest while the crowd is small, coarser
 // ones as it grows, so that a step costs about the same per agent however many there are
 // (avoidance samples velocities against every neighbour, and a denser crowd has more).
@@ -94,6 +98,7 @@ const NavMesh* NavSystem::mesh() {
 }
 
 void NavSystem::refresh() {
+  fitToAgents();
   if (task_) {
     auto task = std::move(task_);
     install(task->result(), task->generation());
@@ -102,6 +107,7 @@ void NavSystem::refresh() {
 }
 
 void NavSystem::update() {
+  fitToAgents();
   if (task_ && (waitForBuilds_ || task_->ready())) {
     auto task = std::move(task_);
     install(task->result(), task->generation());
@@ -112,6 +118,46 @@ void NavSystem::update() {
     auto task = std::move(task_);
     install(task->result(), task->generation());
   }
+}
+
+void NavSystem::fitToAgents() {
+  if (agents().empty()) {
+    hasArea_ = false;
+    return NavMeshBuilder::fitAgents(std::nullopt);
+  }
+  const NavAgentSize fallback;
+  NavAgentSize size{0.0f, 0.0f, kInf};
+  for (const NavMeshAgent* a : agents()) {
+    const vec3 p = a->transform().position();
+    if (std::isfinite(p.x) && std::isfinite(p.z)) growArea(p);
+    if (a->wantsDestination_ && std::isfinite(a->requested_.x) && std::isfinite(a->requested_.z))
+      growArea(a->requested_);
+    const float r = std::isfinite(a->radius) && a->radius > 0.0f ? a->radius : fallback.radius;
+    const float h = std::isfinite(a->height) && a->height > 0.0f ? a->height : fallback.height;
+    size.radius = std::max(size.radius, r);
+    size.height = std::max(size.height, h);
+    size.lowest = std::min(size.lowest, h);
+  }
+  if (hasArea_) size.areaMin = areaMin_, size.areaMax = areaMax_;
+  NavMeshBuilder::fitAgents(size);
+}
+
+bool NavSystem::covers(vec3 at) const {
+  const vec2 p(at.x, at.z);
+  return hasArea_ && glm::all(glm::greaterThanEqual(p - kAgentReach, areaMin_)) &&
+         glm::all(glm::lessThanEqual(p + kAgentReach, areaMax_));
+}
+
+void NavSystem::growArea(vec3 at) {
+  // The ground within reach of it, in whole squares of the grid, so that agents moving about
+  // inside the squares change nothing; it grows while the scene's agents go farther, and
+  // starts again when they are gone.
+  const vec2 p(at.x, at.z);
+  const vec2 lo = glm::floor((p - kAgentReach) / kAreaGrid) * kAreaGrid;
+  const vec2 hi = glm::ceil((p + kAgentReach) / kAreaGrid) * kAreaGrid;
+  areaMin_ = hasArea_ ? glm::min(areaMin_, lo) : lo;
+  areaMax_ = hasArea_ ? glm::max(areaMax_, hi) : hi;
+  hasArea_ = true;
 }
 
 void NavSystem::install(std::shared_ptr<const NavMeshData> data, uint64_t generation) {
@@ -144,6 +190,12 @@ void NavSystem::remove(NavMeshAgent* a) {
 
 bool NavSystem::request(NavMeshAgent& a) {
   if (a.slot_ < 0 || !mesh_) return false;
+  if (!covers(a.requested_)) {  // the mesh grows to it first; the agent goes once it is placed again
+    growArea(a.requested_);
+    crowd_->crowd->resetMoveTarget(a.slot_);
+    a.target_ = a.requested_;
+    return true;
+  }
   vec3 on;
   dtPolyRef ref = mesh_->impl().nearest(a.requested_, halfExtents(a), &on);
   if (!ref) {

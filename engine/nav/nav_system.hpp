@@ -1,5 +1,5 @@
-// The navigation backend: builds the active scene's mesh from the registered geometry when
-// the scene first needs one (an agent is enabled, or code asks for `mesh()`), and again,
+// The navigation backend: builds the active scene's mesh (fitted to its agents' sizes) from
+// the registered geometry when the scene first needs one (an agent is enabled, or code asks for `mesh()`), and again,
 // from the cache when it can, whenever the geometry or settings change; and steps the crowd
 // of agents once a frame after the frame updates. A scene without agents builds nothing.
 // Builds run on a worker thread. By default they are waited for at once, so every run is
@@ -70,6 +70,10 @@ class NavSystem : public System {
   void finish(NavMeshAgent& a, float dt);
   // Starts a build when agents need one; takes in a finished (or, when waiting, any) build.
   void update();
+  // Tells the builder the sizes of the agents present, which the mesh is fitted to.
+  void fitToAgents();
+  void growArea(vec3 at);
+  bool covers(vec3 at) const;
   void install(std::shared_ptr<const NavMeshData> data, uint64_t generation);
 
   std::unique_ptr<NavMesh> mesh_;
@@ -78,6 +82,8 @@ class NavSystem : public System {
   bool waitForBuilds_ = true;
   uint64_t builtGeneration_ = 0;
   uint64_t steps_ = 0;
+  bool hasArea_ = false;
+  vec2 areaMin_{0}, areaMax_{0};  // the agents' ground so far (x, z)
 };
 
 }  // namespace orca

@@ -1,4 +1,4 @@
-// The Detour backend of NavMesh: a single-tile dtNavMesh and its query object.
+// The Detour backend of NavMesh: a tiled dtNavMesh and its query object.
 #include "engine/nav/navmesh.hpp"
 
 #include <recastnavigation/DetourAlloc.h>
@@ -42,23 +42,29 @@ std::vector<vec3> MeshImpl::corners(const float* from, const float* to, const dt
 }  // namespace nav
 
 std::unique_ptr<NavMesh> NavMesh::create(std::shared_ptr<const NavMeshData> data) {
-  if (!data || data->tile.empty()) return nullptr;
+  if (!data || data->tiles.empty()) return nullptr;
   std::unique_ptr<NavMesh> m(new NavMesh());
   m->data_ = std::move(data);
   m->impl_ = std::make_unique<nav::MeshImpl>();
   nav::MeshImpl& d = *m->impl_;
+  const NavMeshData& built = *m->data_;
   d.mesh = dtAllocNavMesh();
   d.query = dtAllocNavMeshQuery();
-  const auto& tile = m->data_->tile;
-  auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
-  if (!d.mesh || !d.query || !copy) {
-    dtFree(copy);
-    return nullptr;
-  }
-  std::memcpy(copy, tile.data(), tile.size());
-  if (dtStatusFailed(d.mesh->init(copy, static_cast<int>(tile.size()), DT_TILE_FREE_DATA))) {
-    dtFree(copy);
-    return nullptr;
+  if (!d.mesh || !d.query) return nullptr;
+  dtNavMeshParams params{};
+  params.orig[0] = built.origin.x, params.orig[1] = built.origin.y, params.orig[2] = built.origin.z;
+  params.tileWidth = params.tileHeight = built.tileSize;
+  params.maxTiles = built.maxTiles;
+  params.maxPolys = built.maxTilePolygons;
+  if (dtStatusFailed(d.mesh->init(&params))) return nullptr;
+  for (const NavMeshTile& tile : built.tiles) {
+    auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.data.size()), DT_ALLOC_PERM));
+    if (!copy) return nullptr;
+    std::memcpy(copy, tile.data.data(), tile.data.size());
+    if (dtStatusFailed(d.mesh->addTile(copy, static_cast<int>(tile.data.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
+      dtFree(copy);
+      return nullptr;
+    }
   }
   if (dtStatusFailed(d.query->init(d.mesh, nav::kQueryNodes))) return nullptr;
   return m;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <list>
 #include <map>
+#include <optional>
 
 #include "engine/core/disk_cache.hpp"
 #include "engine/core/log.hpp"
@@ -16,7 +17,7 @@ namespace orca {
 namespace {
 
 constexpr size_t kCacheSize = 8;
-constexpr uint32_t kFileFormat = 1;  // raise when the tile layout or the build's constants change
+constexpr uint32_t kFileFormat = 2;  // raise when the tile layout or the build's constants change
 constexpr size_t kMaxTileBytes = 256u << 20;
 std::atomic<size_t> g_built{0}, g_read{0};  // counted on the worker threads too
 
@@ -29,7 +30,10 @@ struct State {
   std::map<NavSourceId, Source> sources;  // ids grow, so this is insertion order
   NavSourceId nextId = 1;
   uint64_t generation = 1;
-  NavMeshSettings settings;
+  NavMeshSettings settings;          // a NavMeshSurface's, when `surface` is set
+  bool surface = false;
+  std::optional<NavAgentSize> agents;  // what the mesh is fitted to without a surface
+  NavMeshSettings effective;         // what meshes are built with
   std::list<std::shared_ptr<const NavMeshData>> cache;  // most recently used first
   std::string lastError;
 };
@@ -106,19 +110,56 @@ size_t NavMeshBuilder::sourceCount() { return state().sources.size(); }
 
 uint64_t NavMeshBuilder::generation() { return state().generation; }
 
-const NavMeshSettings& NavMeshBuilder::settings() { return state().settings; }
+const NavMeshSettings& NavMeshBuilder::settings() { return state().effective; }
 
 void NavMeshBuilder::setSettings(const NavMeshSettings& s) {
-  if (s == state().settings) return;
   state().settings = s;
-  ++state().generation;
+  state().surface = true;
+  settingsChanged();
+}
+
+const NavMeshSettings* NavMeshBuilder::surfaceSettings() { return state().surface ? &state().settings : nullptr; }
+
+void NavMeshBuilder::clearSettings() {
+  state().settings = {};
+  state().surface = false;
+  settingsChanged();
+}
+
+void NavMeshBuilder::fitAgents(std::optional<NavAgentSize> agents) {
+  if (agents == state().agents) return;
+  state().agents = agents;
+  settingsChanged();
+}
+
+NavMeshSettings NavMeshBuilder::fittedTo(const NavAgentSize& a) {
+  NavMeshSettings s;
+  auto usable = [](float v, float fallback) { return std::isfinite(v) && v > 0.0f ? v : fallback; };
+  s.agentRadius = usable(a.radius, s.agentRadius);
+  s.agentHeight = usable(a.height, s.agentHeight);
+  s.agentClimb = std::min(s.agentClimb, 0.5f * usable(a.lowest, s.agentHeight));
+  // Cells of about a fifth of the agent's width (Recast's usual half to a third of its radius),
+  // a half of that high: fine enough for its clearance, no finer.
+  s.cellSize = std::clamp(s.agentRadius / 2.5f, 0.05f, 0.5f);
+  s.cellHeight = std::clamp(s.cellSize * 0.5f, 0.02f, 0.25f);
+  return s;
+}
+
+void NavMeshBuilder::settingsChanged() {
+  State& st = state();
+  NavMeshSettings now = st.surface ? st.settings : st.agents ? fittedTo(*st.agents) : NavMeshSettings{};
+  if (st.agents) now.areaMin = st.agents->areaMin, now.areaMax = st.agents->areaMax;
+  if (now == st.effective) return;
+  st.effective = now;
+  ++st.generation;
 }
 
 uint64_t NavMeshBuilder::contentHash() {
   Fnv1a h;
-  const NavMeshSettings& s = state().settings;
+  const NavMeshSettings& s = state().effective;
   h.value(s.agentRadius), h.value(s.agentHeight), h.value(s.agentClimb), h.value(s.agentSlope);
   h.value(s.cellSize), h.value(s.cellHeight), h.value(s.minRegionArea);
+  h.value(s.areaMin), h.value(s.areaMax);
   for (auto& [id, src] : state().sources) {
     h.value(src.area);
     h.bytes(src.world.data(), src.world.size() * sizeof(vec3));
@@ -132,7 +173,7 @@ std::shared_ptr<const NavMeshData> NavMeshBuilder::build() {
   const uint64_t hash = contentHash();
   if (auto kept = fromMemory(hash)) return kept;
   if (auto kept = fromDisk(hash)) return keep(kept);
-  return adopt(compute(gather(), st.settings, hash));
+  return adopt(compute(gather(), st.effective, hash));
 }
 
 std::unique_ptr<NavMeshBuildTask> NavMeshBuilder::buildInBackground() {
@@ -142,7 +183,7 @@ std::unique_ptr<NavMeshBuildTask> NavMeshBuilder::buildInBackground() {
   if (st.sources.empty()) return task;
   const uint64_t hash = contentHash();
   if ((task->cached_ = fromMemory(hash))) return task;
-  task->future_ = std::async(std::launch::async, [g = gather(), s = st.settings, hash]() mutable {
+  task->future_ = std::async(std::launch::async, [g = gather(), s = st.effective, hash]() mutable {
     if (auto kept = fromDisk(hash)) return NavMeshBuildTask::Outcome{kept, {}};
     return compute(std::move(g), s, hash);
   });
@@ -183,8 +224,20 @@ std::shared_ptr<NavMeshData> NavMeshBuilder::fromDisk(uint64_t hash) {
   data->polygons = r.value<int>();
   data->boundsMin = r.value<vec3>();
   data->boundsMax = r.value<vec3>();
-  data->tile = r.array<unsigned char>(kMaxTileBytes);
-  if (!r.done() || data->hash != hash || data->tile.empty()) return nullptr;
+  data->origin = r.value<vec3>();
+  data->tileSize = r.value<float>();
+  data->maxTiles = r.value<int>();
+  data->maxTilePolygons = r.value<int>();
+  const auto count = r.value<uint32_t>();
+  if (count == 0 || count > static_cast<uint32_t>(std::max(data->maxTiles, 0))) return nullptr;
+  for (uint32_t i = 0; i < count && r.ok; ++i) {
+    NavMeshTile t;
+    t.x = r.value<int>(), t.y = r.value<int>();
+    t.data = r.array<unsigned char>(kMaxTileBytes);
+    if (t.data.empty()) return nullptr;
+    data->tiles.push_back(std::move(t));
+  }
+  if (!r.done() || data->hash != hash) return nullptr;
   ++g_read;
   return data;
 }
@@ -192,7 +245,12 @@ std::shared_ptr<NavMeshData> NavMeshBuilder::fromDisk(uint64_t hash) {
 void NavMeshBuilder::toDisk(const NavMeshData& d) {
   DiskCache::Writer w;
   w.value(d.hash), w.value(d.polygons), w.value(d.boundsMin), w.value(d.boundsMax);
-  w.array(std::span<const unsigned char>(d.tile));
+  w.value(d.origin), w.value(d.tileSize), w.value(d.maxTiles), w.value(d.maxTilePolygons);
+  w.value(static_cast<uint32_t>(d.tiles.size()));
+  for (const NavMeshTile& t : d.tiles) {
+    w.value(t.x), w.value(t.y);
+    w.array(std::span<const unsigned char>(t.data));
+  }
   DiskCache::write("navmesh", fileKey(d.hash), w.out);
 }
 
@@ -207,7 +265,7 @@ NavMeshBuildTask::Outcome NavMeshBuilder::compute(nav::Geometry g, NavMeshSettin
   out.data = std::make_shared<NavMeshData>();
   out.data->hash = hash;
   ++g_built;
-  if (!nav::buildTile(g, s, *out.data, out.error)) {
+  if (!nav::buildTiles(g, s, *out.data, out.error)) {
     out.data.reset();
     return out;
   }

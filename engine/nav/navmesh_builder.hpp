@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,7 +20,19 @@ namespace nav {
 struct Geometry;
 }
 
-// How a scene's mesh is made; a NavMeshSurface in the scene sets them, defaults otherwise.
+// The agents a mesh is made for: the widest one's radius, the tallest one's height and the
+// smallest one's height (no agent climbs steps above half its height), and the ground round
+// them that the mesh must cover.
+struct NavAgentSize {
+  float radius = 0.5f;
+  float height = 2.0f;
+  float lowest = 2.0f;
+  vec2 areaMin{1.0f}, areaMax{-1.0f};  // where they go (x, z); empty: anywhere
+  bool operator==(const NavAgentSize&) const = default;
+};
+
+// How a scene's mesh is made; a NavMeshSurface in the scene sets them, else they are fitted to
+// the scene's agents (the defaults without any).
 struct NavMeshSettings {
   float agentRadius = 0.5f;   // clearance kept from walls, metres
   float agentHeight = 2.0f;   // headroom needed
@@ -28,6 +41,9 @@ struct NavMeshSettings {
   float cellSize = 0.2f;      // horizontal voxel size (grown for very large scenes)
   float cellHeight = 0.1f;    // vertical voxel size
   float minRegionArea = 8.0f; // smaller islands (in cells across) are dropped
+  // The ground the agents need (x and z, metres): the mesh covers the walkable faces inside
+  // it; all of them while it is empty (min above max).
+  vec2 areaMin{1.0f}, areaMax{-1.0f};
   bool operator==(const NavMeshSettings&) const = default;
 };
 
@@ -35,12 +51,24 @@ struct NavMeshSettings {
 // (its top included), only kept clear of.
 enum class NavArea : uint8_t { Walkable = 0, Obstacle = 1 };
 
-// A built mesh: one Detour tile, with what it was built from.
+// One square of a built mesh: a Detour tile at (x, y) in the mesh's grid of tiles.
+struct NavMeshTile {
+  int x = 0, y = 0;
+  std::vector<unsigned char> data;
+  bool operator==(const NavMeshTile&) const = default;
+};
+
+// A built mesh: its tiles (squares with nothing walkable are left out), with what it was
+// built from.
 struct NavMeshData {
-  std::vector<unsigned char> tile;
+  std::vector<NavMeshTile> tiles;
+  vec3 origin{0};           // the corner of tile (0, 0)
+  float tileSize = 0.0f;    // metres along x and z
+  int maxTiles = 0;         // of the grid, empty ones included
+  int maxTilePolygons = 0;  // room for polygons in one tile (a power of two)
   uint64_t hash = 0;
   int polygons = 0;
-  vec3 boundsMin{0}, boundsMax{0};
+  vec3 boundsMin{0}, boundsMax{0};  // of the tiles' grid
 };
 
 using NavSourceId = uint64_t;
@@ -82,8 +110,16 @@ class NavMeshBuilder {
   // Changes with every source added or removed and every change of settings.
   static uint64_t generation();
 
+  // What meshes are built with now.
   static const NavMeshSettings& settings();
+  // A NavMeshSurface's settings, which win over the agents' fit until cleared.
   static void setSettings(const NavMeshSettings& s);
+  static void clearSettings();
+  static const NavMeshSettings* surfaceSettings();  // null without a surface
+  // The agents present (none: the defaults); the navigation system keeps it current.
+  static void fitAgents(std::optional<NavAgentSize> agents);
+  // Agent sizes, cells of a fifth of the agent's width and half that high.
+  static NavMeshSettings fittedTo(const NavAgentSize& agents);
 
   // The mesh of the current sources and settings: from the cache when it was built before;
   // null when there is nothing walkable (with one log line when a build fails).
@@ -107,6 +143,7 @@ class NavMeshBuilder {
   static NavMeshBuildTask::Outcome compute(nav::Geometry g, NavMeshSettings s, uint64_t hash);
   static std::shared_ptr<const NavMeshData> adopt(NavMeshBuildTask::Outcome o);
   static std::shared_ptr<const NavMeshData> keep(std::shared_ptr<const NavMeshData> d);
+  static void settingsChanged();
 };
 
 }  // namespace orca

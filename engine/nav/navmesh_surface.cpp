@@ -7,7 +7,8 @@ namespace orca {
 void NavMeshSurface::onEnable() { Apply(); }
 
 void NavMeshSurface::onDisable() {
-  if (NavMeshBuilder::settings() == settings()) NavMeshBuilder::setSettings(NavMeshSettings{});
+  const NavMeshSettings* now = NavMeshBuilder::surfaceSettings();
+  if (now && *now == settings()) NavMeshBuilder::clearSettings();
 }
 
 NavMeshSettings NavMeshSurface::settings() const {

@@ -1,5 +1,5 @@
 // The navigation-mesh settings of the scene it is in: while enabled, its values are what
-// the scene's mesh is built with (the defaults otherwise).
+// the scene's mesh is built with (fitted to the scene's agents otherwise).
 #pragma once
 #include "engine/core/component.hpp"
 #include "engine/nav/navmesh_builder.hpp"

@@ -1,4 +1,4 @@
-// Internal: turns world-space triangles into one Detour tile with Recast.
+// Internal: turns world-space triangles into Detour tiles with Recast.
 #pragma once
 #include <string>
 #include <vector>
@@ -13,7 +13,9 @@ struct Geometry {
   std::vector<unsigned char> areas;   // NavArea per triangle
 };
 
-// False, with `error` saying why, when nothing can be built (no walkable surface, too big).
-bool buildTile(const Geometry& g, const NavMeshSettings& s, NavMeshData& out, std::string& error);
+// The mesh as square tiles over the walkable part of the geometry (its bounds grown by an
+// agent's clearance), each tile built on its own. False, with `error` saying why, when nothing
+// can be built (no walkable surface, too many tiles).
+bool buildTiles(const Geometry& g, const NavMeshSettings& s, NavMeshData& out, std::string& error);
 
 }  // namespace orca::nav

@@ -4,6 +4,8 @@
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 
 #include <cmath>
+#include <cstring>
+#include <list>
 
 #include "engine/physics/bullet_world.hpp"
 #include "engine/physics/triangle_mesh.hpp"
@@ -67,27 +69,50 @@ bool capsule(const ShapeDesc& d, vec3 scale, Shape& out, std::string& fault) {
   return true;
 }
 
-bool mesh(const ShapeDesc& d, vec3 scale, Shape& out, std::string& fault) {
-  const TriangleMesh& m = *d.mesh;
-  if (std::string why = m.validate(); !why.empty()) {
-    fault = "mesh refused: " + why;
-    return false;
-  }
-  out.mesh = d.mesh;
+bool sameTriangles(const TriangleMesh& a, const TriangleMesh& b) {
+  return a.positions.size() == b.positions.size() && a.indices.size() == b.indices.size() &&
+         std::memcmp(a.positions.data(), b.positions.data(), a.positions.size() * sizeof(vec3)) == 0 &&
+         std::memcmp(a.indices.data(), b.indices.data(), a.indices.size() * sizeof(uint32_t)) == 0;
+}
+
+// The tree of a mesh: built on first use and kept for the meshes used most recently (found by
+// their triangles, since each collider gets its own copy of a mesh asset's), so that a scene
+// loaded again (the next level in the same scene) does not build its trees again.
+std::shared_ptr<const MeshTree> treeOf(const std::shared_ptr<const TriangleMesh>& m) {
+  constexpr size_t kKept = 32;
+  static std::list<std::shared_ptr<const MeshTree>> kept;  // most recently used first
+  for (auto it = kept.begin(); it != kept.end(); ++it)
+    if ((*it)->mesh == m || sameTriangles(*(*it)->mesh, *m)) {
+      kept.splice(kept.begin(), kept, it);
+      return kept.front();
+    }
+  auto tree = std::make_shared<MeshTree>();
+  tree->mesh = m;
   btIndexedMesh part;
-  part.m_numTriangles = static_cast<int>(m.triangleCount());
-  part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(m.indices.data());
+  part.m_numTriangles = static_cast<int>(m->triangleCount());
+  part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(m->indices.data());
   part.m_triangleIndexStride = 3 * sizeof(uint32_t);
-  part.m_numVertices = static_cast<int>(m.positions.size());
-  part.m_vertexBase = reinterpret_cast<const unsigned char*>(m.positions.data());
+  part.m_numVertices = static_cast<int>(m->positions.size());
+  part.m_vertexBase = reinterpret_cast<const unsigned char*>(m->positions.data());
   part.m_vertexStride = sizeof(vec3);
   part.m_indexType = PHY_INTEGER;
   part.m_vertexType = PHY_FLOAT;
-  out.triangles = std::make_unique<btTriangleIndexVertexArray>();
-  out.triangles->addIndexedMesh(part, PHY_INTEGER);
-  auto inner = std::make_unique<btBvhTriangleMeshShape>(out.triangles.get(), true);
-  out.shape = std::make_unique<btScaledBvhTriangleMeshShape>(inner.get(), bt(scale));
-  out.inner = std::move(inner);
+  tree->triangles = std::make_unique<btTriangleIndexVertexArray>();
+  tree->triangles->addIndexedMesh(part, PHY_INTEGER);
+  tree->shape = std::make_unique<btBvhTriangleMeshShape>(tree->triangles.get(), true);
+  kept.push_front(tree);
+  if (kept.size() > kKept) kept.pop_back();
+  return tree;
+}
+
+bool mesh(const ShapeDesc& d, vec3 scale, Shape& out, std::string& fault) {
+  if (std::string why = d.mesh->validate(); !why.empty()) {
+    fault = "mesh refused: " + why;
+    return false;
+  }
+  out.tree = treeOf(d.mesh);
+  auto* inner = static_cast<btBvhTriangleMeshShape*>(out.tree->shape.get());
+  out.shape = std::make_unique<btScaledBvhTriangleMeshShape>(inner, bt(scale));
   return true;
 }
 

@@ -48,17 +48,25 @@ constexpr int kBodyObject = 2;
 
 struct BodyRec;
 
-struct Shape {
+// A triangle mesh's tree of triangles, built once and shared by every collider of that mesh
+// (each under a scaled shape of its own).
+struct MeshTree {
   std::shared_ptr<const TriangleMesh> mesh;
   std::unique_ptr<btTriangleIndexVertexArray> triangles;
-  std::unique_ptr<btCollisionShape> inner;  // the unscaled triangle shape under a scaled one
+  std::unique_ptr<btCollisionShape> shape;  // the unscaled btBvhTriangleMeshShape
+  ~MeshTree() {
+    shape.reset();
+    triangles.reset();
+  }
+};
+
+struct Shape {
+  std::shared_ptr<const MeshTree> tree;     // under a scaled shape, for a mesh
   std::unique_ptr<btCollisionShape> shape;  // what the collision object or compound holds
   // Outer shape first, the data it stands on last.
   void reset() {
     shape.reset();
-    inner.reset();
-    triangles.reset();
-    mesh.reset();
+    tree.reset();
   }
   ~Shape() { reset(); }
 };

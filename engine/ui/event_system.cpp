@@ -77,8 +77,8 @@ void EventSystem::setSelected(GameObject* o) { selected_ = o; }
 
 void EventSystem::afterUpdate() {
   const Screen& screen = Engine::get().screen;
-  layers_ = collectUi(screen.width, screen.height);
-  for (Selectable* s : std::vector<Selectable*>(Selectable::all())) s->applyTint();
+  collectUi(screen.width, screen.height, layers_);
+  for (size_t i = 0; i < Selectable::all().size(); ++i) Selectable::all()[i]->applyTint();
   samples_.clear();
   if (input_) input_->pointers(samples_);
   for (auto& [id, p] : pointers_) p.seen = false;

@@ -57,6 +57,10 @@ Rect RectTransform::rectIn(const Rect& p) const {
     return {-0.5f * size.x, -0.5f * size.y, size.x, size.y};
   }
   if (isWorldCanvas(gameObject())) return {-pivot.x * sizeDelta.x, -pivot.y * sizeDelta.y, sizeDelta.x, sizeDelta.y};
+  return rectInside(p);
+}
+
+Rect RectTransform::rectInside(const Rect& p) const {
   vec2 lo = p.min() + rectSize(p) * anchorMin;
   vec2 hi = p.min() + rectSize(p) * anchorMax;
   vec2 size = hi - lo + sizeDelta;
@@ -113,6 +117,11 @@ void RectTransform::sync(const Rect& parent) {
     return;
   }
   if (isWorldCanvas(gameObject())) return;  // placed in the world by its Transform
+  syncInside(parent);
+}
+
+void RectTransform::syncInside(const Rect& parent) {
+  Transform& t = gameObject().transform();
   vec2 ref = anchorReference(parent);
   vec3 local = t.localPosition();
   if (!synced_) {

@@ -58,6 +58,10 @@ class RectTransform : public Component {
   // Brings this element's Transform in line with its rectangle inside `parent` (its parent's
   // rectangle); picks up first any change made to the Transform from code.
   void sync(const Rect& parent);
+  // The same two for an element below a root canvas (the layout walk's case, which needs no
+  // look for a canvas on it or over it).
+  void syncInside(const Rect& parent);
+  Rect rectInside(const Rect& parent) const;
 
  private:
   Rect parentRect() const;

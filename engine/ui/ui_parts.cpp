@@ -20,7 +20,8 @@ void enterUiPart(const Component* c, UiRole role, void* part) { table()[c] = {ro
 void leaveUiPart(const Component* c) { table().erase(c); }
 
 void uiPartsOf(const GameObject& o, UiParts& out) {
-  out = {};
+  out.rect = nullptr, out.canvas = nullptr, out.mask = nullptr;  // keeping the lists' room
+  out.groups.clear(), out.graphics.clear();
   const auto& t = table();
   for (auto& c : o.components()) {
     auto it = t.find(c.get());

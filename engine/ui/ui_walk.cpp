@@ -1,6 +1,7 @@
 #include "engine/ui/ui_walk.hpp"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/core/engine.hpp"
 #include "engine/ui/canvas.hpp"
@@ -20,6 +21,7 @@ std::function<bool(mat4&)>& worldToScreen() {
 
 struct WalkState {
   mat4 toScreen{1};
+  bool onScreen = true;  // toScreen is the identity (a screen-space canvas)
   float alpha = 1;
   bool blocks = true;
   bool interactable = true;
@@ -30,12 +32,19 @@ struct WalkState {
 
 class Walker {
  public:
-  std::vector<UiLayer> layers;
+  // Fills `into`, keeping the room its layers already have.
+  void begin(std::vector<UiLayer>& into) {
+    layers_ = &into;
+    used_ = 0;
+    depth_ = 0;
+  }
+  void end() { layers_->resize(used_); }
 
   void root(Canvas& c) {
     WalkState s;
     if (c.renderMode == RenderMode::WorldSpace) {
       if (!worldToScreenMatrix(s.toScreen)) return;
+      s.onScreen = false;
     }
     s.scale = c.scaleFactor();
     int layer = newLayer(c);
@@ -47,14 +56,19 @@ class Walker {
 
  private:
   int newLayer(Canvas& c) {
-    layers.push_back({c.effectiveSortingOrder(), &c, {}});
-    return static_cast<int>(layers.size()) - 1;
+    if (used_ == layers_->size()) layers_->emplace_back();
+    UiLayer& l = (*layers_)[used_];
+    l.order = c.effectiveSortingOrder();
+    l.canvas = &c;
+    l.elements.clear();
+    return static_cast<int>(used_++);
   }
 
   // Visits `o` inside its parent's rectangle and world matrix, then its children.
   void visit(GameObject& o, WalkState s, int layer, bool isRoot, const Rect& parentRect, const mat4& parentWorld) {
     if (!o.activeInHierarchy()) return;
-    UiParts parts;
+    if (scratch_.size() <= depth_) scratch_.emplace_back();
+    UiParts& parts = scratch_[depth_];  // kept per depth, so a frame's walk allocates little
     uiPartsOf(o, parts);
     if (!isRoot) {
       if (Canvas* c = parts.canvas) {
@@ -64,13 +78,16 @@ class Walker {
     }
     RectTransform* rt = parts.rect;
     Rect own{};
-    if (rt) {
+    if (rt && isRoot) {
       rt->sync(parentRect);
       own = rt->rectIn(parentRect);
+    } else if (rt) {  // below the root canvas: neither a root canvas itself nor a world one
+      rt->syncInside(parentRect);
+      own = rt->rectInside(parentRect);
     }
     applyGroups(parts.groups, s);
     mat4 world = parentWorld * o.transform().localMatrix();
-    mat4 m = s.toScreen * world;
+    const mat4 m = s.onScreen ? world : s.toScreen * world;
     if (RectMask2D* mask = parts.mask; rt && mask && mask->enabled()) {
       s.clip = rectIntersect(s.clip, screenBounds(m, own));
       s.clipping = true;
@@ -86,10 +103,17 @@ class Walker {
       e.ctx.clip = s.clip;
       e.ctx.clipping = s.clipping;
       e.blocksRaycasts = s.blocks;
-      layers[static_cast<size_t>(layer)].elements.push_back(e);
+      (*layers_)[static_cast<size_t>(layer)].elements.push_back(e);
     }
+    ++depth_;
     for (Transform* child : o.transform().children()) visit(child->gameObject(), s, layer, false, own, world);
+    --depth_;
   }
+
+  std::vector<UiLayer>* layers_ = nullptr;
+  size_t used_ = 0;
+  std::deque<UiParts> scratch_;  // a deque keeps the outer levels' parts in place
+  size_t depth_ = 0;
 
   static Rect screenBounds(const mat4& m, const Rect& r) {
     vec2 lo(1e30f), hi(-1e30f);
@@ -117,15 +141,28 @@ void setWorldToScreen(std::function<bool(mat4&)> provider) { worldToScreen() = s
 
 bool worldToScreenMatrix(mat4& out) { return worldToScreen() && worldToScreen()(out); }
 
-std::vector<UiLayer> collectUi(int, int) {
-  Walker w;
-  std::vector<Canvas*> roots;
+void collectUi(int, int, std::vector<UiLayer>& into) {
+  // Kept from walk to walk, so that a frame's walk allocates nothing once the UI has settled.
+  static Walker walker;
+  static std::vector<Canvas*> roots;
+  roots.clear();
   for (Canvas* c : Canvas::all())
     if (c->isRootCanvas()) roots.push_back(c);
-  for (Canvas* c : roots) w.root(*c);
-  std::stable_sort(w.layers.begin(), w.layers.end(),
-                   [](const UiLayer& a, const UiLayer& b) { return a.order < b.order; });
-  return std::move(w.layers);
+  walker.begin(into);
+  for (Canvas* c : roots) walker.root(*c);
+  walker.end();
+  // Lowest order first, equal orders as found (a stable insertion sort: a few layers, and no
+  // buffer to allocate).
+  for (auto it = into.begin(); it != into.end(); ++it) {
+    auto at = std::upper_bound(into.begin(), it, *it, [](const UiLayer& a, const UiLayer& b) { return a.order < b.order; });
+    std::rotate(at, it, it + 1);
+  }
+}
+
+std::vector<UiLayer> collectUi(int screenWidth, int screenHeight) {
+  std::vector<UiLayer> layers;
+  collectUi(screenWidth, screenHeight, layers);
+  return layers;
 }
 
 }  // namespace orca

@@ -29,6 +29,8 @@ struct UiLayer {
 // Lays out and collects every visible element; layers sorted lowest order first (equal orders
 // keep the order their canvases were enabled in).
 std::vector<UiLayer> collectUi(int screenWidth, int screenHeight);
+// The same into `into`, reusing the room of its lists (for a walk every frame).
+void collectUi(int screenWidth, int screenHeight, std::vector<UiLayer>& into);
 
 // The world-to-screen-pixels matrix (bottom-left origin) for world-space canvases; the drawing
 // side sets it from the main camera. Without one, world-space canvases neither draw nor take hits.

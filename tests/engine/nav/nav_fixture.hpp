@@ -17,7 +17,7 @@ struct NavFixture : ::testing::Test, EngineFixture {
   NavSystem* nav = nullptr;
   NavFixture() {
     registerNav();
-    NavMeshBuilder::setSettings({});
+    NavMeshBuilder::clearSettings();
     nav = engine.addSystem(std::make_unique<NavSystem>());
   }
   GameObject* box(const char* name, vec3 center, vec3 size, NavArea area = NavArea::Walkable) {

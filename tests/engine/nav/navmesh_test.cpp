@@ -214,7 +214,7 @@ TEST_F(NavMeshTest, MeshesAreKeptInTheCacheFolderAndRebuiltWhenDamaged) {
   auto rebuilt = NavMeshBuilder::build();
   ASSERT_TRUE(rebuilt);
   EXPECT_EQ(NavMeshBuilder::meshesBuilt(), built + 2);
-  EXPECT_EQ(rebuilt->tile, again->tile);
+  EXPECT_EQ(rebuilt->tiles, again->tiles);
   DiskCache::setDirectory({});
   fs::remove_all(dir);
 }
@@ -233,4 +233,106 @@ TEST_F(NavMeshTest, WithoutWaitingTheFramesGoOnWhileTheMeshBuilds) {
   EXPECT_TRUE(a->pathPending() || a->hasPath());
   EXPECT_NEAR(glm::distance(a->destination(), vec3(-5, 0, -5)), 0.0f, 0.1f);
   EXPECT_TRUE(logged().empty());
+}
+
+TEST(NavMeshFit, SettingsFollowTheAgentsSizes) {
+  struct Case {
+    NavAgentSize agents;
+    float radius, height, climb, cell, cellHeight;
+  } cases[] = {
+      {{0.5f, 2.0f, 2.0f}, 0.5f, 2.0f, 0.4f, 0.2f, 0.1f},    // the usual agent: the defaults
+      {{0.4f, 0.5f, 0.5f}, 0.4f, 0.5f, 0.25f, 0.16f, 0.08f}, // a small one: finer cells, lower steps
+      {{0.05f, 1.0f, 0.3f}, 0.05f, 1.0f, 0.15f, 0.05f, 0.025f},  // cells no finer than 5 cm
+      {{3.0f, 4.0f, 4.0f}, 3.0f, 4.0f, 0.4f, 0.5f, 0.25f},   // nor coarser than half a metre
+      {{NAN, -1.0f, 0.0f}, 0.5f, 2.0f, 0.4f, 0.2f, 0.1f},    // bad numbers take the defaults
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.radius);
+    NavMeshSettings s = NavMeshBuilder::fittedTo(c.agents);
+    EXPECT_FLOAT_EQ(s.agentRadius, c.radius);
+    EXPECT_FLOAT_EQ(s.agentHeight, c.height);
+    EXPECT_FLOAT_EQ(s.agentClimb, c.climb);
+    EXPECT_FLOAT_EQ(s.cellSize, c.cell);
+    EXPECT_FLOAT_EQ(s.cellHeight, c.cellHeight);
+  }
+}
+
+// Two crates 0.8 m apart: too narrow for the usual agent, room for a small one.
+TEST_F(NavMeshTest, TheMeshIsFittedToTheAgentsPresentUnlessASurfaceSaysOtherwise) {
+  floor();
+  box("Left", {-2.4f, 1, 0}, {4, 2, 1}, NavArea::Obstacle);
+  box("Right", {2.4f, 1, 0}, {4, 2, 1}, NavArea::Obstacle);
+  auto straightThroughGap = [&] {
+    auto path = nav->mesh()->calculatePath({0, 0, -4}, {0, 0, 4});
+    return !path.empty() && glm::distance(path.back(), vec3(0, 0, 4)) < 0.1f && NavMesh::pathLength(path) < 8.5f;
+  };
+  NavMeshAgent* crab = agent("Crab", {0, 0, -4});
+  crab->radius = 0.25f;
+  crab->height = 0.5f;
+  frames(1);
+  EXPECT_FLOAT_EQ(NavMeshBuilder::settings().agentRadius, 0.25f);
+  EXPECT_FLOAT_EQ(NavMeshBuilder::settings().agentClimb, 0.25f);
+  EXPECT_TRUE(straightThroughGap());
+  agent("Diver", {0, 0, -5});  // radius 0.5, height 2: the widest and tallest now
+  frames(1);
+  EXPECT_FLOAT_EQ(NavMeshBuilder::settings().agentRadius, 0.5f);
+  EXPECT_FLOAT_EQ(NavMeshBuilder::settings().agentHeight, 2.0f);
+  EXPECT_FLOAT_EQ(NavMeshBuilder::settings().agentClimb, 0.25f);  // the crab still climbs no higher
+  EXPECT_FALSE(straightThroughGap());
+  GameObject* surface = make("NavSettings");
+  surface->addComponent<NavMeshSurface>()->agentRadius = 0.2f;
+  surface->getComponent<NavMeshSurface>()->Apply();
+  frames(1);
+  EXPECT_FLOAT_EQ(NavMeshBuilder::settings().agentRadius, 0.2f);
+  EXPECT_TRUE(straightThroughGap());
+  surface->setActive(false);
+  frames(1);
+  EXPECT_FLOAT_EQ(NavMeshBuilder::settings().agentRadius, 0.5f);  // the agents' fit again
+}
+
+TEST_F(NavMeshTest, ALargeFloorIsBuiltInTilesThatPathsCrossSeamlessly) {
+  box("Floor", {0, -0.1f, 0}, {60, 0.2f, 60});
+  box("Rock", {5, 1, 5}, {3, 2, 3}, NavArea::Obstacle);
+  const NavMesh* m = nav->mesh();
+  ASSERT_TRUE(m);
+  EXPECT_GT(m->data().tiles.size(), 4u);
+  auto path = m->calculatePath({-28, 0, -28}, {28, 0, 28});
+  ASSERT_FALSE(path.empty());
+  EXPECT_LT(glm::distance(path.back(), vec3(28, 0, 28)), 0.05f);
+  EXPECT_LT(NavMesh::pathLength(path), glm::distance(vec3(-28, 0, -28), vec3(28, 0, 28)) + 1.0f);
+  for (vec3 p : {vec3(-29, 0, 0), vec3(0, 0, 29), vec3(12.9f, 0, 12.9f), vec3(25.6f, 0, -3)}) {
+    auto on = m->samplePosition(p, 0.2f);  // everywhere on the floor, seams included
+    EXPECT_TRUE(on) << p.x << ", " << p.z;
+  }
+}
+
+TEST_F(NavMeshTest, TheMeshCoversTheWalkableFacesNotEverythingInTheScene) {
+  floor();
+  box("Reef", {0, 2, 80}, {200, 4, 2}, NavArea::Obstacle);      // far beyond the floor
+  const vec3 cliff[] = {{-60, -40, -100}, {-60, 0, -100}, {-60, 0, 100}, {-60, -40, 100}};  // a sheer face
+  const uint32_t faces[] = {0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2};
+  NavSourceId id = NavMeshBuilder::addTriangles(cliff, faces);
+  ASSERT_NE(id, 0u);
+  const NavMesh* m = nav->mesh();
+  NavMeshBuilder::remove(id);
+  ASSERT_TRUE(m);
+  const NavMeshData& d = m->data();
+  EXPECT_LT(d.boundsMax.x, 12.0f);
+  EXPECT_GT(d.boundsMin.x, -12.0f);
+  EXPECT_LT(d.boundsMax.z, 12.0f);
+  EXPECT_GT(d.boundsMin.y, -2.0f);
+}
+
+TEST_F(NavMeshTest, AnAgentSentBeyondTheMeshesReachGrowsItAndGoes) {
+  box("Causeway", {0, -0.1f, 0}, {140, 0.2f, 6});
+  NavMeshAgent* a = agent("Walker", {-65, 0, 0});
+  frames(1);
+  ASSERT_TRUE(a->isOnNavMesh());
+  EXPECT_FALSE(nav->mesh()->samplePosition({65, 0, 0}, 0.5f));  // only the ground near it at first
+  ASSERT_TRUE(a->setDestination({65, 0, 0}));
+  frames(2);
+  EXPECT_TRUE(nav->mesh()->samplePosition({65, 0, 0}, 0.5f));
+  EXPECT_TRUE(a->hasPath());
+  EXPECT_NEAR(a->remainingDistance(), 130.0f, 1.5f);
+  EXPECT_EQ(logCount("not near the navigation mesh"), 0);
 }

@@ -95,3 +95,23 @@ TEST_F(NamedMeshes, ACopyLooksUpItsOwnMeshAndIsGroundWhereItIs) {
   EXPECT_EQ(lookups["Mat"], 2);
   EXPECT_TRUE(groundBelow({5, 0, 0}));
 }
+
+// Copies of one mesh share a single triangle tree: it must outlive the collider that made it,
+// and a mesh with other triangles must not be given it.
+TEST_F(NamedMeshes, CollidersOfTheSameTrianglesShareATreeThatOutlivesEachOfThem) {
+  MeshCollider* first = ground("first", "Floor");
+  MeshCollider* second = ground("second", "Floor", {40, 0, 0});
+  ground("small", "Mat", {-40, 0, 0});
+  ASSERT_NE(first->triangles(), second->triangles()) << "each collider has its own copy";
+  engine.destroy(&first->gameObject());
+  frames(1);
+  EXPECT_FALSE(groundBelow({8, 0, 0}));
+  EXPECT_TRUE(groundBelow({48, 0, 8}));
+  EXPECT_TRUE(groundBelow({-40, 0, 0}));
+  EXPECT_FALSE(groundBelow({-42, 0, 0})) << "the small mat keeps its own size";
+  second->gameObject().transform().setLocalScale({0.1f, 1, 0.1f});
+  second->setEnabled(false);
+  second->setEnabled(true);
+  EXPECT_TRUE(groundBelow({40.9f, 0, 0}));
+  EXPECT_FALSE(groundBelow({42, 0, 0})) << "scaled on its own";
+}

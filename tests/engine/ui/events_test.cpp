@@ -246,3 +246,40 @@ TEST_F(Events, TheEngineInputDrivesTheUiMouseTouchesAndTyping) {
   frames(3);
   EXPECT_FALSE(f->isFocused());
 }
+
+// The hit-test layers are rebuilt in place every frame: canvases that come, go or change order
+// between frames must leave nothing stale behind.
+TEST_F(Events, ClicksFollowCanvasesThatComeGoAndChangeOrderBetweenFrames) {
+  int a = 0, b = 0, c = 0;
+  GameObject* first = canvas("First", 0);
+  button(first, "A", {0, 0}, {400, 400}, &a);
+  GameObject* second = canvas("Second", 0);
+  button(second, "B", {0, 0}, {400, 400}, &b);
+  GameObject* top = canvas("Top", 5);
+  button(top, "C", {0, 0}, {400, 400}, &c);
+  auto clickCentre = [&] {
+    frames(1);
+    pointer->press({960, 540});
+    frames(1);
+    pointer->release();
+    frames(1);
+  };
+  struct Step {
+    bool topActive;
+    int topOrder;
+    int a, b, c;  // clicks so far
+  } steps[] = {
+      {true, 5, 0, 0, 1},   // the highest order
+      {false, 5, 0, 1, 1},  // gone: of two equal orders, the one enabled later is on top
+      {true, -1, 0, 2, 1},  // back, but below both
+      {true, 9, 0, 2, 2},   // raised again
+  };
+  for (const Step& s : steps) {
+    top->setActive(s.topActive);
+    top->getComponent<Canvas>()->sortingOrder = s.topOrder;
+    clickCentre();
+    EXPECT_EQ(a, s.a);
+    EXPECT_EQ(b, s.b);
+    EXPECT_EQ(c, s.c);
+  }
+}

@@ -35,6 +35,8 @@ bool startGame(orca::Engine& engine, const Options& o) {
   // A recording starts from the progress saved before the scene loads, with a known seed.
   const std::string saved = o.record ? InputRecorder::savedProgress() : "";
   if (o.record) orca::Random::seed(InputRecorder::kSeed);
+  // The headless bot plays the same game every run (`--seed`), so a failure can be played again.
+  else if (o.autoplay && o.headless) orca::Random::seed(o.seed);
   if (!engine.loadSceneNow(start)) {
     std::fprintf(stderr, "orca: cannot start scene '%s'%s\n", start.c_str(), o.headless ? "; its errors:" : "");
     if (o.headless)  // window mode has echoed them already

@@ -27,7 +27,7 @@ options:
   --soak SECONDS      with --headless: random input through every scene and level for
                       SECONDS of wall time, checking for faults (exit 1 when one is found)
   --soak-visit S      game seconds the soak spends in each scene or level (default 12)
-  --seed S            the soak's random seed (default 1)
+  --seed S            the random seed of the soak and of headless autoplay (default 1)
   --record FILE       write the input of the game as played to FILE, a scenario that
                       `orca scenario FILE` replays to the same end
   --help              this text

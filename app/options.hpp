@@ -22,7 +22,7 @@ struct Options {
   bool profileStartup = false;
   std::optional<double> soakSeconds;  // --soak: random play through every scene for this long
   std::optional<double> soakVisitSeconds;  // --soak-visit: game seconds in each scene or level
-  uint32_t seed = 1;                  // --seed: the soak's random choices
+  uint32_t seed = 1;                  // --seed: the soak's and the headless bot's random choices
   std::optional<std::string> record;  // --record: the input of the game played, as a scenario
   bool window = false;                // scenario --window: play in a hidden window, taking pictures
   bool help = false;

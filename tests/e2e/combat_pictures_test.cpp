@@ -30,12 +30,6 @@ struct CombatPictures : orca::testing::GameWindow {
     play(0.2);
     return *engine->find(name);
   }
-  void keep(const char* name) {
-    const char* dir = std::getenv("ORCA_SHOTS");
-    std::string path = std::string(dir ? dir : ::testing::TempDir().c_str()) + "/" + name;
-    std::string error;
-    EXPECT_TRUE(engine->system<orca::RenderSystem>()->readScreen().writePng(path, error)) << error;
-  }
 };
 
 TEST_F(CombatPictures, DISABLED_ShellbackRidesTheWhaleAndSpinsAWhirl) {

@@ -24,23 +24,7 @@
 
 namespace {
 
-struct MissionPictures : orca::testing::GameWindow {
-  // Loads level `n` of scene "3" and presses OK on its description.
-  void startLevel(int n, double description) {
-    orca::Prefs::setInt("openlevel", n);
-    orca::Prefs::setInt("key", n);
-    ASSERT_TRUE(engine->loadSceneNow("3"));
-    play(description);
-    game::GameManager::Instance->StartOK();
-  }
-  void keep(const char* name) {
-    const char* dir = std::getenv("ORCA_SHOTS");
-    std::string path = std::string(dir ? dir : ::testing::TempDir().c_str()) + "/" + name;
-    std::string error;
-    EXPECT_TRUE(engine->system<orca::RenderSystem>()->readScreen().writePng(path, error)) << error;
-  }
-  orca::GameObject& object(const char* path) { return *engine->activeScene().findPath(path); }
-};
+using MissionPictures = orca::testing::GameWindow;
 
 TEST_F(MissionPictures, DISABLED_DialoguePageMidTyping) {
   startLevel(8, 10.2);

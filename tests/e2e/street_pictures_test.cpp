@@ -30,12 +30,6 @@ struct StreetPictures : orca::testing::GameWindow {
     in.setAxis("Horizontal", h);
     in.setAxis("Vertical", v);
   }
-  void keep(const char* name) {
-    const char* dir = std::getenv("ORCA_SHOTS");
-    std::string path = std::string(dir ? dir : ::testing::TempDir().c_str()) + "/" + name;
-    std::string error;
-    EXPECT_TRUE(engine->system<orca::RenderSystem>()->readScreen().writePng(path, error)) << error;
-  }
 };
 
 TEST_F(StreetPictures, DISABLED_TheWalkFromStartToShop) {

@@ -19,12 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Placed by work in progress on other branches; each goes from this list once that work is in.
-const std::set<std::string> kPlacedByWorkInProgress = {
-    // The combat arenas (branch placecombat).
-    "BulletChildGetDamageC", "BulletSetParentC", "CursorLockHide", "DontDestroyOnloadC", "LockMouseC",
-    "MountLegacyC", "SetAnimationSpeedC", "SwitchAimModeC", "UpperBodyAnimationMixC"};
-
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
@@ -80,7 +74,7 @@ TEST(ContentUse, EveryRegisteredGameAndKitClassIsPlacedInContent) {
   for (const auto& [name, file] : classes) {
     if (!registry.find(name)) continue;  // an enumeration or a record, not a component
     ++components;
-    if (named.count(name) || kPlacedByWorkInProgress.count(name)) continue;
+    if (named.count(name)) continue;
     unused += "\n  " + name + " (" + file + ")";
   }
   EXPECT_GT(components, 0) << "no registered component found in the sources under " << root;

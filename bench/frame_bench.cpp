@@ -71,7 +71,7 @@ struct Level {
 };
 
 // The same frames with the camera's full-screen passes switched off: what the passes cost.
-void withoutPasses(orca::Engine& engine) {
+void withoutPasses() {
   if (orca::Camera* cam = orca::Camera::main())
     for (auto& c : cam->gameObject().components())
       if (auto* e = dynamic_cast<orca::ImageEffect*>(c.get())) e->setEnabled(false);
@@ -81,7 +81,7 @@ void BM_LevelFrame(benchmark::State& state) {
   Level l;
   if (!l.open(state, static_cast<int>(state.range(0)), state.range(1) != 0)) return;
   for (auto _ : state) {
-    if (state.range(2) == 0) withoutPasses(*l.engine);
+    if (state.range(2) == 0) withoutPasses();
     l.engine->step(1.0f / 60.0f);
     glFinish();
   }
@@ -90,6 +90,7 @@ void BM_LevelFrame(benchmark::State& state) {
   state.counters["scale%"] = render->renderScale() * 100;
   state.counters["draws"] = s.drawCalls;
   state.counters["culled"] = s.culled;
+  state.counters["instances"] = s.instances;
   state.counters["passes"] = s.passes;
 }
 // Wall time: llvmpipe draws on its own threads, and the frame is done when they are; the CPU

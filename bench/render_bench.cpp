@@ -72,11 +72,10 @@ struct World {
   }
 };
 
-void drawFrames(benchmark::State& state, int materials) {
-  World w;
-  if (!w.open(state)) return;
-  w.populate(2000, materials);
-  w.render->render();  // first frame: programs and uploads
+// Draws a first frame (programs and uploads), then times the frames' submission; the GL queue
+// is drained outside the timing.
+void timeFrames(benchmark::State& state, World& w) {
+  w.render->render();
   glFinish();
   for (auto _ : state) {
     w.render->render();
@@ -84,6 +83,13 @@ void drawFrames(benchmark::State& state, int materials) {
     glFinish();
     state.ResumeTiming();
   }
+}
+
+void drawFrames(benchmark::State& state, int materials) {
+  World w;
+  if (!w.open(state)) return;
+  w.populate(2000, materials);
+  timeFrames(state, w);
   const FrameStats& s = w.render->stats();
   state.counters["draws"] = s.drawCalls;
   state.counters["materialChanges"] = s.materialChanges;
@@ -117,14 +123,7 @@ void drawSchool(benchmark::State& state, bool instanced, bool tiny, int fish = 2
     o->addComponent<MeshRenderer>()->setMaterial(material);
   }
   w.render->setInstancing(instanced);
-  w.render->render();
-  glFinish();
-  for (auto _ : state) {
-    w.render->render();
-    state.PauseTiming();
-    glFinish();
-    state.ResumeTiming();
-  }
+  timeFrames(state, w);
   const FrameStats& s = w.render->stats();
   state.counters["draws"] = s.drawCalls;
   state.counters["instanced"] = s.instances;

@@ -1,17 +1,21 @@
 // One drawn frame of an orca level on software GL (SDL's offscreen driver, Mesa llvmpipe) at
 // 1280 × 720, with the underwater passes: the whole frame (update and drawing, the GL queue
-// drained), and the update alone on the CPU. Levels 1 (the reef), 6 (the kelp forest), 11 and
-// 12 (the glowing current and the canyon, the busiest); at the start popup (time stopped) and
-// in play; the world drawn at the render scale the settings choose (0: automatic, half size on
-// llvmpipe) or at full size (100). Run it again with LP_NUM_THREADS=2 for a two-core phone's
-// share of llvmpipe's threads.
+// drained), and the update alone on the CPU. Every level of the main list in play at the
+// render scale the settings choose (0: automatic, half size on llvmpipe); levels 1 (the reef)
+// and 12 (the canyon) also at the start popup (time stopped); levels 1, 6 (the kelp forest),
+// 11 (the glowing current) and 12 at full size (100). Run it again with LP_NUM_THREADS=2 for a
+// two-core phone's share of llvmpipe's threads. With ORCA_FRAME_SHOTS=DIR set, the last frame of
+// each case is written to DIR as a picture (level<N>-<playing>-<passes>-<scale>.png), for
+// comparing the look before and after a change at the same frame.
 // Goals: under 8 ms a frame (16 ms at most), the update under 2 ms.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <stdio.h>
 #include <stdlib.h>
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "app/engine_setup.hpp"
 #include "bench/headless_game.hpp"
@@ -77,15 +81,27 @@ void withoutPasses() {
       if (auto* e = dynamic_cast<orca::ImageEffect*>(c.get())) e->setEnabled(false);
 }
 
+void keepPicture(orca::RenderSystem& render, const std::string& dir, const benchmark::State& state) {
+  std::string path = dir + "/level" + std::to_string(state.range(0));
+  for (int i = 1; i < 4; ++i) path += "-" + std::to_string(state.range(i));
+  std::string error;
+  if (!render.readScreen().writePng(path + ".png", error)) fprintf(stderr, "%s\n", error.c_str());
+}
+
+// One frame, drained. Its own function so that an instruction count can be limited to it:
+// LP_NUM_THREADS=0 valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*drawFrame*'
+[[gnu::noinline]] void drawFrame(orca::Engine& engine, bool passes) {
+  if (!passes) withoutPasses();
+  engine.step(1.0f / 60.0f);
+  glFinish();
+}
+
 void BM_LevelFrame(benchmark::State& state) {
   Level l;
   if (!l.open(state, static_cast<int>(state.range(0)), state.range(1) != 0)) return;
-  for (auto _ : state) {
-    if (state.range(2) == 0) withoutPasses();
-    l.engine->step(1.0f / 60.0f);
-    glFinish();
-  }
+  for (auto _ : state) drawFrame(*l.engine, state.range(2) != 0);
   auto* render = l.engine->system<orca::RenderSystem>();
+  if (const char* dir = ::getenv("ORCA_FRAME_SHOTS")) keepPicture(*render, dir, state);
   const orca::FrameStats& s = render->stats();
   state.counters["scale%"] = render->renderScale() * 100;
   state.counters["draws"] = s.drawCalls;
@@ -93,17 +109,25 @@ void BM_LevelFrame(benchmark::State& state) {
   state.counters["instances"] = s.instances;
   state.counters["passes"] = s.passes;
 }
+// 120 frames a case; ORCA_FRAME_ITERATIONS sets fewer for a run under an instruction counter.
+int iterations() {
+  const char* n = ::getenv("ORCA_FRAME_ITERATIONS");
+  return n && atoi(n) > 0 ? atoi(n) : 120;
+}
+
 // Wall time: llvmpipe draws on its own threads, and the frame is done when they are; the CPU
 // column is the whole process, those threads included (steadier on a busy machine).
 BENCHMARK(BM_LevelFrame)
     ->ArgNames({"level", "playing", "passes", "scale"})
-    ->Args({1, 0, 1, 0})->Args({1, 1, 1, 0})->Args({6, 1, 1, 0})->Args({11, 1, 1, 0})->Args({12, 0, 1, 0})
-    ->Args({12, 1, 1, 0})
-    ->Args({1, 1, 1, 100})->Args({11, 1, 1, 100})->Args({12, 1, 1, 100})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (int level = 1; level <= 20; ++level) b->Args({level, 1, 1, 0});
+    })
+    ->Args({1, 0, 1, 0})->Args({12, 0, 1, 0})
+    ->Args({1, 1, 1, 100})->Args({6, 1, 1, 100})->Args({11, 1, 1, 100})->Args({12, 1, 1, 100})
     ->Args({1, 1, 0, 100})->Args({12, 1, 0, 100})
-    ->Unit(benchmark::kMillisecond)->Iterations(120)->UseRealTime()->MeasureProcessCPUTime();
+    ->Unit(benchmark::kMillisecond)->Iterations(iterations())->UseRealTime()->MeasureProcessCPUTime();
 
-// The update alone: the same levels in play with no renderer, CPU time of the game thread.
+// The update alone: every level in play with no renderer, CPU time of the game thread.
 void BM_LevelUpdate(benchmark::State& state) {
   auto engine = bench::headlessGame();
   orca::Prefs::setInt(game::keys::kKey, static_cast<int>(state.range(0)));
@@ -118,6 +142,6 @@ void BM_LevelUpdate(benchmark::State& state) {
   orca::Templates::clear();
   engine.reset();
 }
-BENCHMARK(BM_LevelUpdate)->ArgName("level")->Arg(1)->Arg(11)->Arg(12)->Iterations(120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelUpdate)->ArgName("level")->DenseRange(1, 20)->Iterations(120)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

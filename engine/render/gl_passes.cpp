@@ -21,15 +21,18 @@ void GlRenderer::runPasses(Camera& cam, std::shared_ptr<RenderTexture> src, Rend
   for (auto& c : cam.gameObject().components())
     if (auto* e = dynamic_cast<ImageEffect*>(c.get()); e && e->isActiveAndEnabled()) effects.push_back(e);
   // The last pass draws into the camera's own target (or the screen) when the camera's
-  // rectangle covers all of it, saving a full-screen copy per frame; from a picture drawn at
-  // a reduced render scale it stretches it to the full size on the way.
+  // rectangle covers all of it at the picture's size, saving a full-screen copy per frame. A
+  // picture drawn at a reduced render scale keeps all its passes at that size, and a plain
+  // copy stretches the result over the rectangle: a pass with several samples a pixel costs
+  // more at the full size than the small picture's pass and the one-sample stretch together.
   RenderTexture* finalTarget = target;
   if (!finalTarget) {
     if (screenTarget_->width() != screenW_ || screenTarget_->height() != screenH_)
       screenTarget_ = std::make_shared<RenderTexture>(screenW_, screenH_, false);
     finalTarget = screenTarget_.get();
   }
-  const bool direct = vp == PixelRect{0, 0, finalTarget->width(), finalTarget->height()};
+  const bool direct = vp == PixelRect{0, 0, finalTarget->width(), finalTarget->height()} && w == vp.width &&
+                      h == vp.height;
   for (size_t i = 0; i < effects.size(); ++i) {
     ImageEffect* e = effects[i];
     const bool last = i + 1 == effects.size() && direct;

@@ -20,11 +20,20 @@ uniform float _SizeY;
 uniform float _Speed;
 uniform float _Distortion;
 uniform vec4 _Overlay;
+// A sine drawn as two parabolas: the ripple moves the picture by about a pixel, where the
+// curve's difference from a true sine cannot be seen, and four true sines a pixel are the
+// larger part of this pass on a software renderer.
+vec4 waveSin(vec4 a) {
+  vec4 x = fract(a * 0.15915494 + 0.5) * 2.0 - 1.0;
+  return 4.0 * x * (1.0 - abs(x));
+}
 void main() {
   float t = u_Time.y * _Speed;
   vec2 cell = v_UV / vec2(max(_SizeX, 0.01), max(_SizeY, 0.01));
-  vec2 wave = vec2(sin(cell.y * 6.2831 + t) + 0.5 * sin(cell.x * 11.0 - t * 1.3),
-                   cos(cell.x * 6.2831 + t * 0.8) + 0.5 * cos(cell.y * 9.0 + t * 1.1));
+  // The two cosines are sines a quarter turn on.
+  vec4 s = waveSin(vec4(cell.y * 6.2831 + t, cell.x * 11.0 - t * 1.3, cell.x * 6.2831 + t * 0.8 + 1.5708,
+                         cell.y * 9.0 + t * 1.1 + 1.5708));
+  vec2 wave = vec2(s.x + 0.5 * s.y, s.z + 0.5 * s.w);
   vec2 uv = clamp(v_UV + wave * _Distortion * 0.00008, 0.0, 1.0);
   fragColor = texture(_MainTex, uv) * _Overlay;
 }
@@ -66,11 +75,31 @@ const char* kSway = R"(
 // The caustic and wave textures are laid through the projectors' matrices (ProjectorMatrix
 // publishes them for world space); a zero matrix means no projector runs, and the pattern
 // then lies flat on the world's x and z.
-const char* kProjected = R"(
+const char* kProjectedFunction = R"(
 vec2 projected(mat4 projector, vec3 world) {
   if (projector[3][3] == 0.0) return world.xz;
   return (projector * vec4(world, 1.0)).xy;
 }
+)";
+
+// The caustics' two texture coordinates are the projector's (affine) map of the world position
+// moved with time: worked out per vertex, they interpolate to exactly what each pixel would
+// compute, and the pixels only sample.
+const char* kCausticVertexUniforms = R"(
+uniform float _Sway;
+uniform mat4 _projectiveMatrCausticScale;
+uniform float _CausticScale;
+uniform float _CausticSpeed;
+out vec4 v_CausticUV;
+)";
+const char* kCausticVertex = R"(
+  vec2 causticAt = projected(_projectiveMatrCausticScale, world.xyz) * _CausticScale;
+  float causticT = u_Time.y * _CausticSpeed;
+  v_CausticUV = vec4(causticAt + vec2(causticT * 0.031, causticT * 0.017),
+                     causticAt * 1.37 + vec2(-causticT * 0.023, causticT * 0.029));
+)";
+
+const char* kSeaFog = R"(
 // The fog of the sea deepens with depth: what lies deep fades to a darker, bluer colour than
 // what swims near the surface (the surface is at height 0).
 vec4 seaFog(vec4 color, vec3 world) {
@@ -81,20 +110,16 @@ vec4 seaFog(vec4 color, vec3 world) {
 )";
 
 const char* kCaustics = R"(
+in vec4 v_CausticUV;
 uniform vec4 _Color;
 uniform sampler2D _CausticTex;
-uniform float _CausticScale;
 uniform float _CausticStrength;
-uniform float _CausticSpeed;
-uniform mat4 _projectiveMatrCausticScale;
 void main() {
   vec4 albedo = _Color * v_Color;
   vec3 n = normalize(v_Normal);
   float diffuse = max(dot(n, u_LightDir), 0.0);
-  float t = u_Time.y * _CausticSpeed;
-  vec2 p = projected(_projectiveMatrCausticScale, v_WorldPos) * _CausticScale;
-  float a = texture(_CausticTex, p + vec2(t * 0.031, t * 0.017)).r;
-  float b = texture(_CausticTex, p * 1.37 + vec2(-t * 0.023, t * 0.029)).r;
+  float a = texture(_CausticTex, v_CausticUV.xy).r;
+  float b = texture(_CausticTex, v_CausticUV.zw).r;
   // Caustics fade with depth below the surface and fall on faces turned up to it.
   float depthFade = clamp(1.0 + v_WorldPos.y / 80.0, 0.4, 1.0);
   float caustic = min(a, b) * _CausticStrength * clamp(n.y * 0.8 + 0.2, 0.0, 1.0) * depthFade;
@@ -147,8 +172,9 @@ std::vector<ShaderSource> underwaterShaders(std::shared_ptr<orca::Texture> caust
 
   ShaderSource floor;
   floor.name = "Underwater/Caustics";
-  floor.vertex = orca::meshVertexShader(kSwayUniforms, kSway);
-  floor.fragment = std::string(orca::meshFragmentInputs()) + kProjected + kCaustics;
+  floor.vertex = orca::meshVertexShader(std::string(kCausticVertexUniforms) + kProjectedFunction,
+                                        std::string(kSway) + kCausticVertex);
+  floor.fragment = std::string(orca::meshFragmentInputs()) + kSeaFog + kCaustics;
   floor.defaults = {{"_Color", rgba(1, 1, 1)}, {"_CausticTex", caustics}, {"_CausticScale", 0.08f},
                     {"_CausticStrength", 1.2f}, {"_CausticSpeed", 1.0f}, {"_Sway", 0.0f}};
   out.push_back(floor);
@@ -162,7 +188,7 @@ std::vector<ShaderSource> underwaterShaders(std::shared_ptr<orca::Texture> caust
   ShaderSource surface;
   surface.name = "Underwater/Surface";
   surface.vertex = orca::meshVertexShader(kSwayUniforms, kSway);
-  surface.fragment = std::string(orca::meshFragmentInputs()) + kProjected + kSurface;
+  surface.fragment = std::string(orca::meshFragmentInputs()) + kProjectedFunction + kSeaFog + kSurface;
   surface.blend = orca::BlendMode::Alpha;
   surface.cull = orca::CullMode::Off;
   surface.depthWrite = false;

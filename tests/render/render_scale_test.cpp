@@ -1,6 +1,7 @@
-// The render scale on a real GL context: the world drawn into a smaller picture and stretched
-// over the camera's rectangle by its last pass (or a plain copy), cameras with their own target
-// kept at full size, and the overlays at the window's size.
+// The render scale on a real GL context: the world drawn into a smaller picture, its passes (the
+// last one too) kept at that size and the result stretched over the camera's rectangle by a
+// plain copy, cameras with their own target kept at full size, and the overlays at the window's
+// size.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
@@ -50,7 +51,7 @@ TEST_F(Scaled, TheSettingIsKeptInRangeAndStartsAtFullSize) {
   EXPECT_EQ(render_->setRenderScale(0.0f), RenderScale::resolve(0.0f, render_->rendererName()));
 }
 
-TEST_F(Scaled, PassesReadTheSmallerPictureAndTheLastWritesTheWholeScreen) {
+TEST_F(Scaled, EveryPassWorksAtTheSmallerSizeAndTheResultFillsTheWholeScreen) {
   render_->setRenderScale(0.5f);
   Camera* cam = camera({0, 0, 0}, kBlue);
   auto* first = cam->gameObject().addComponent<SizeProbe>();
@@ -59,13 +60,24 @@ TEST_F(Scaled, PassesReadTheSmallerPictureAndTheLastWritesTheWholeScreen) {
   Picture img = frame();
   EXPECT_EQ(first->sourceW, kWidth / 2);
   EXPECT_EQ(first->sourceH, kHeight / 2);
-  EXPECT_EQ(first->destW, kWidth / 2);  // passes between work at the reduced size
+  EXPECT_EQ(first->destW, kWidth / 2);
   EXPECT_EQ(last->sourceW, kWidth / 2);
-  EXPECT_EQ(last->destW, kWidth);
-  EXPECT_EQ(last->destH, kHeight);
+  EXPECT_EQ(last->destW, kWidth / 2);  // the last pass too: a plain copy stretches its result
+  EXPECT_EQ(last->destH, kHeight / 2);
   EXPECT_TRUE(colorNear(at(img, 0.5f, 0.5f), kRed));
   for (auto [u, v] : {std::pair{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}, {1.0f, 0.0f}})
     EXPECT_TRUE(colorNear(at(img, u, v), kBlue)) << u << ", " << v;  // stretched to every edge
+}
+
+TEST_F(Scaled, AtFullSizeTheLastPassWritesTheScreenItself) {
+  render_->setRenderScale(1.0f);
+  Camera* cam = camera({0, 0, 0}, kBlue);
+  auto* last = cam->gameObject().addComponent<SizeProbe>();
+  cube({0, 0, 5}, kRed);
+  Picture img = frame();
+  EXPECT_EQ(last->destW, kWidth);
+  EXPECT_EQ(last->destH, kHeight);
+  EXPECT_TRUE(colorNear(at(img, 0.5f, 0.5f), kRed));
 }
 
 TEST_F(Scaled, WithoutPassesThePictureIsStretchedOverTheCamerasRectangle) {

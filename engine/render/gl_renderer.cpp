@@ -14,6 +14,7 @@
 #include "engine/render/light.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/material.hpp"
+#include "engine/render/mesh_chunks.hpp"
 #include "engine/render/mesh_filter.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
@@ -52,6 +53,29 @@ bool visible(const Planes& f, const Bounds& b) {
     if (glm::dot(vec3(p), b.center) + p.w + glm::dot(b.extents, f.absNormal[i]) < 0) return false;
   }
   return true;
+}
+
+// The pieces of a large mesh in view, neighbouring ones of a sub-mesh joined into one range.
+template <typename PushRange>
+void pushVisibleChunks(const MeshChunks& chunks, const mat4& model, const Planes& planes, int& culled,
+                       PushRange&& push) {
+  uint32_t sub = 0, first = 0, count = 0;
+  for (const MeshChunk& c : chunks.chunks) {
+    if (!visible(planes, c.bounds.transformed(model))) {
+      ++culled;
+      continue;
+    }
+    if (count > 0 && (c.subMesh != sub || c.first != first + count)) {
+      push(sub, first, count);
+      count = 0;
+    }
+    if (count == 0) {
+      sub = c.subMesh;
+      first = c.first;
+    }
+    count += c.count;
+  }
+  if (count > 0) push(sub, first, count);
 }
 
 bool inMask(int mask, int layer) { return layer < 0 || layer > 31 || (mask & (1 << layer)) != 0; }
@@ -152,15 +176,21 @@ void GlRenderer::collect(Camera& cam) {
     const int idx = static_cast<int>(models_.size());
     models_.push_back(model);
     bounds_.push_back(wb);
-    const auto& subs = mesh->subMeshes();
-    for (size_t i = 0; i < subs.size(); ++i) {
+    auto pushRange = [&](size_t sub, uint32_t first, uint32_t count) {
       const Material* m = r->materials.empty() ? errorMaterial_.get()
-                                               : r->materials[std::min(i, r->materials.size() - 1)].get();
+                                               : r->materials[std::min(sub, r->materials.size() - 1)].get();
       if (!m) m = errorMaterial_.get();
       const int queue = m->queue();
       // Only transparent draws are ordered by distance.
       const float dist = queue < kOpaqueLimit ? 0.0f : glm::length(wb.center - eye);
-      push({queue, m->shader()->serial(), m, mesh, subs[i].first, subs[i].count, idx, dist, 0, r});
+      push({queue, m->shader()->serial(), m, mesh, first, count, idx, dist, 0, r});
+    };
+    const MeshChunks& chunks = mesh->chunks();
+    if (chunks.chunks.empty()) {
+      const auto& subs = mesh->subMeshes();
+      for (size_t i = 0; i < subs.size(); ++i) pushRange(i, subs[i].first, subs[i].count);
+    } else {
+      pushVisibleChunks(chunks, model, planes, stats_->culled, pushRange);
     }
   }
   for (LineRenderer* l : LineRenderer::all()) {

@@ -10,6 +10,7 @@
 #include "engine/render/gpu_release.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
+#include "engine/render/mesh_chunks.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/texture.hpp"
 
@@ -262,9 +263,12 @@ bool GlRenderer::bindMesh(const Mesh& m) {
     boundVao_ = s.ids[0];
     glBindBuffer(GL_ARRAY_BUFFER, s.ids[1]);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(MeshVertex)), v.data(), GL_STATIC_DRAW);
+    // A mesh cut into pieces for culling is drawn from its pieces' index order.
+    const MeshChunks& chunks = m.chunks();
+    const std::vector<uint32_t>& indices = chunks.chunks.empty() ? m.indices() : chunks.indices;
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ids[2]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices().size() * sizeof(uint32_t)),
-                 m.indices().data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
     for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/render/mesh_chunks.hpp"
+
 namespace orca {
 
 Bounds Bounds::transformed(const mat4& m) const {
@@ -75,6 +77,11 @@ void Mesh::recalculateNormals() {
   }
   normals_ = std::move(n);
   changed();
+}
+
+const MeshChunks& Mesh::chunks() const {
+  if (!chunks_ || chunks_->version != version_) chunks_ = std::make_shared<const MeshChunks>(MeshChunks::split(*this));
+  return *chunks_;
 }
 
 void Mesh::recalculateBounds() {

@@ -14,6 +14,8 @@
 
 namespace orca {
 
+struct MeshChunks;
+
 struct Bounds {
   vec3 center{0};
   vec3 extents{0};  // half the size
@@ -63,6 +65,9 @@ class Mesh : public Asset {
 
   uint64_t version() const { return version_; }
   GpuSlot& gpu() const { return gpu_; }
+  // The pieces the renderer culls one by one and the index order it draws them in (none for a
+  // small mesh); made again after a change.
+  const MeshChunks& chunks() const;
 
  private:
   void changed() { ++version_; }
@@ -75,6 +80,7 @@ class Mesh : public Asset {
   Bounds bounds_;
   uint64_t version_ = 1;
   mutable GpuSlot gpu_;
+  mutable std::shared_ptr<const MeshChunks> chunks_;
 };
 
 // Builds meshes a vertex and a triangle at a time, for generated low-poly models.

@@ -20,7 +20,7 @@ class GlRenderer;
 struct FrameStats {
   int cameras = 0;
   int drawCalls = 0;
-  int culled = 0;            // mesh renderers outside every camera's view
+  int culled = 0;            // mesh renderers (and pieces of large meshes) outside every camera's view
   int materialChanges = 0;   // material bound anew between draws
   int shaderChanges = 0;     // program bound anew between draws
   int meshUploads = 0;       // vertex data sent to the GPU (new or changed meshes only)

@@ -17,6 +17,7 @@ namespace {
 const Color kRed{1, 0, 0, 1};
 const Color kGreen{0, 1, 0, 1};
 const Color kBlack{0, 0, 0, 1};
+const Color kBlue{0, 0, 1, 1};
 
 struct Drawing : orca::testing::GlTest {
   Color centre(const Picture& img) { return img.pixel(img.width / 2, img.height / 2); }
@@ -161,6 +162,21 @@ TEST_F(Drawing, ObjectsOutsideTheViewAreCulled) {
   frame();
   EXPECT_EQ(render_->stats().drawCalls, 1);
   EXPECT_EQ(render_->stats().culled, 2);
+}
+
+TEST_F(Drawing, TheHalfOfALargeFloorBehindTheCameraIsCulledAndTheRestDraws) {
+  Camera* cam = camera({0, 1, 0}, kBlue);
+  cam->transform().setEulerAngles({20, 0, 0});  // looking ahead and down at the floor
+  GameObject* floor = cube({0, 0, 0}, kRed);
+  floor->getComponent<MeshFilter>()->mesh = meshes::plane(200.0f, 32);  // 2048 triangles in 16 pieces
+  Picture img = frame();
+  const FrameStats& s = render_->stats();
+  EXPECT_GE(s.culled, 4);                 // at least the pieces behind
+  EXPECT_LE(s.drawCalls, 16 - s.culled);  // neighbouring pieces in view go as one draw
+  EXPECT_TRUE(colorNear(img.pixel(kWidth / 2, kHeight - 2), kRed));   // the floor below the middle
+  EXPECT_TRUE(colorNear(img.pixel(kWidth / 2, 1), kBlue));            // the background above it
+  EXPECT_TRUE(colorNear(img.pixel(2, kHeight - 2), kRed));            // and out to the corners
+  EXPECT_TRUE(colorNear(img.pixel(kWidth - 3, kHeight - 2), kRed));
 }
 
 TEST_F(Drawing, ABrokenMeshIsSkippedWithOneLineAndTheRestDraws) {

@@ -209,8 +209,11 @@ void Autoplay::say(const std::string& line) {
 // What the bot steers by, gathered again only every so often: walking every object of the
 // scene each frame was most of a headless step.
 void Autoplay::look(orca::Engine& engine) {
-  // Checkpoints hand over to the next one as they are reached: look again soon while one runs.
-  const double every = seen_.exhausted || seen_.checkpoint ? kLookEvery / 10 : kLookEvery;
+  // Checkpoints hand over to the next one as they are reached: look again soon once the one
+  // being swum to is gone.
+  const orca::GameObject* checkpoint = seen_.checkpoint.get();
+  const bool handedOver = seen_.checkpointSeen && !(checkpoint && checkpoint->activeInHierarchy());
+  const double every = seen_.exhausted || handedOver ? kLookEvery / 10 : kLookEvery;
   if (seen_.looked && engine.time.time - seen_.at < every) return;
   seen_ = {};
   seen_.looked = true;
@@ -218,7 +221,7 @@ void Autoplay::look(orca::Engine& engine) {
   engine.forEachObject([this](orca::GameObject& o) {  // one walk for everything it looks for
     if (!o.activeInHierarchy()) return;
     if (!seen_.player && o.compareTag("Player")) seen_.player = &o;
-    if (!seen_.checkpoint && o.compareTag("CP")) seen_.checkpoint = &o;
+    if (!seen_.checkpoint && o.compareTag("CP")) seen_.checkpoint = &o, seen_.checkpointSeen = true;
     for (auto& c : o.components()) {
       if (auto* f = dynamic_cast<game::fishhealth*>(c.get())) seen_.fish.emplace_back(f);
       else if (auto* b = dynamic_cast<game::destroyboat*>(c.get())) seen_.boats.emplace_back(b);

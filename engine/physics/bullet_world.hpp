@@ -54,10 +54,9 @@ struct MeshTree {
   std::shared_ptr<const TriangleMesh> mesh;
   std::unique_ptr<btTriangleIndexVertexArray> triangles;
   std::unique_ptr<btCollisionShape> shape;  // the unscaled btBvhTriangleMeshShape
-  ~MeshTree() {
-    shape.reset();
-    triangles.reset();
-  }
+  // A tree read back from the cache folder lives in this buffer (16-byte aligned).
+  void* keptTree = nullptr;
+  ~MeshTree();
 };
 
 struct Shape {

@@ -33,12 +33,14 @@ struct WalkState {
 class Walker {
  public:
   // Fills `into`, keeping the room its layers already have.
-  void begin(std::vector<UiLayer>& into) {
-    layers_ = &into;
+  void begin(std::vector<UiLayer>* into) {
+    layers_ = into;
     used_ = 0;
     depth_ = 0;
   }
-  void end() { layers_->resize(used_); }
+  void end() {
+    if (layers_) layers_->resize(used_);
+  }
 
   void root(Canvas& c) {
     WalkState s;
@@ -56,6 +58,7 @@ class Walker {
 
  private:
   int newLayer(Canvas& c) {
+    if (!layers_) return 0;
     if (used_ == layers_->size()) layers_->emplace_back();
     UiLayer& l = (*layers_)[used_];
     l.order = c.effectiveSortingOrder();
@@ -85,6 +88,12 @@ class Walker {
       rt->syncInside(parentRect);
       own = rt->rectInside(parentRect);
     }
+    if (!layers_) {  // laying out only
+      ++depth_;
+      for (Transform* child : o.transform().children()) visit(child->gameObject(), s, layer, false, own, parentWorld);
+      --depth_;
+      return;
+    }
     applyGroups(parts.groups, s);
     mat4 world = parentWorld * o.transform().localMatrix();
     const mat4 m = s.onScreen ? world : s.toScreen * world;
@@ -110,7 +119,7 @@ class Walker {
     --depth_;
   }
 
-  std::vector<UiLayer>* layers_ = nullptr;
+  std::vector<UiLayer>* layers_ = nullptr;  // null when laying out only
   size_t used_ = 0;
   std::deque<UiParts> scratch_;  // a deque keeps the outer levels' parts in place
   size_t depth_ = 0;
@@ -141,7 +150,9 @@ void setWorldToScreen(std::function<bool(mat4&)> provider) { worldToScreen() = s
 
 bool worldToScreenMatrix(mat4& out) { return worldToScreen() && worldToScreen()(out); }
 
-void collectUi(int, int, std::vector<UiLayer>& into) {
+namespace {
+
+void walk(std::vector<UiLayer>* into) {
   // Kept from walk to walk, so that a frame's walk allocates nothing once the UI has settled.
   static Walker walker;
   static std::vector<Canvas*> roots;
@@ -151,6 +162,14 @@ void collectUi(int, int, std::vector<UiLayer>& into) {
   walker.begin(into);
   for (Canvas* c : roots) walker.root(*c);
   walker.end();
+}
+
+}  // namespace
+
+void layoutUi() { walk(nullptr); }
+
+void collectUi(int, int, std::vector<UiLayer>& into) {
+  walk(&into);
   // Lowest order first, equal orders as found (a stable insertion sort: a few layers, and no
   // buffer to allocate).
   for (auto it = into.begin(); it != into.end(); ++it) {

@@ -131,9 +131,14 @@ void buildOrReadTree(const TriangleMesh& m, MeshTree& tree) {
 // The tree of a mesh: built on first use and kept for the meshes used most recently (found by
 // their triangles, since each collider gets its own copy of a mesh asset's), so that a scene
 // loaded again (the next level in the same scene) does not build its trees again.
+std::list<std::shared_ptr<const MeshTree>>& keptTrees() {
+  static std::list<std::shared_ptr<const MeshTree>> kept;  // most recently used first
+  return kept;
+}
+
 std::shared_ptr<const MeshTree> treeOf(const std::shared_ptr<const TriangleMesh>& m) {
   constexpr size_t kKept = 32;
-  static std::list<std::shared_ptr<const MeshTree>> kept;  // most recently used first
+  auto& kept = keptTrees();
   for (auto it = kept.begin(); it != kept.end(); ++it)
     if ((*it)->mesh == m || sameTriangles(*(*it)->mesh, *m)) {
       kept.splice(kept.begin(), kept, it);
@@ -157,6 +162,12 @@ std::shared_ptr<const MeshTree> treeOf(const std::shared_ptr<const TriangleMesh>
   if (kept.size() > kKept) kept.pop_back();
   return tree;
 }
+
+}  // namespace
+
+void forgetMeshTrees() { keptTrees().clear(); }
+
+namespace {
 
 bool mesh(const ShapeDesc& d, vec3 scale, Shape& out, std::string& fault) {
   if (std::string why = d.mesh->validate(); !why.empty()) {

@@ -58,6 +58,8 @@ struct MeshTree {
   void* keptTree = nullptr;
   ~MeshTree();
 };
+// Lets go of the trees kept for meshes used lately (for tests of the cache folder).
+void forgetMeshTrees();
 
 struct Shape {
   std::shared_ptr<const MeshTree> tree;     // under a scaled shape, for a mesh

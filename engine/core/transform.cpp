@@ -12,9 +12,11 @@ void Transform::refresh() const {
     const World& up = parent_->world();
     world_.toWorld = up.toWorld * localMatrix();
     world_.rotation = up.rotation * rot_;
+    world_.lossyScale = up.lossyScale * scale_;
   } else {
     world_.toWorld = localMatrix();
     world_.rotation = rot_;
+    world_.lossyScale = scale_;
   }
   world_.stale = false;
   world_.toLocalStale = true;
@@ -25,7 +27,6 @@ void Transform::markStaleBelow() {
   for (Transform* c : children_) c->markStale();
 }
 
-vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * scale_ : scale_; }
 
 void Transform::setPosition(vec3 p) {
   pos_ = parent_ ? parent_->inverseTransformPoint(p) : p;

@@ -35,7 +35,7 @@ class Transform {
   vec3 position() const { return parent_ ? parent_->transformPoint(pos_) : pos_; }
   quat rotation() const { return world().rotation; }
   vec3 eulerAngles() const { return math::eulerAngles(rotation()); }
-  vec3 lossyScale() const;
+  vec3 lossyScale() const { return world().lossyScale; }
   void setPosition(vec3 p);
   void setRotation(quat r);
   void setEulerAngles(vec3 e) { setRotation(math::euler(e)); }
@@ -84,6 +84,7 @@ class Transform {
   struct World {
     mat4 toWorld{1};
     quat rotation{1, 0, 0, 0};
+    vec3 lossyScale{1};
     mat4 toLocal{1};
     bool stale = true;
     bool toLocalStale = true;

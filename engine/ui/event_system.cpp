@@ -83,7 +83,7 @@ void EventSystem::afterUpdate() {
   // The UI is laid out every frame; a pointer that has not moved, pressed or scrolled is tested
   // again every few frames only (for the UI moving under it): gathering every element for the
   // test is most of this system's frame.
-  const bool test = ++frame_ % kStillPointerFrames == 0 || pointersChanged();
+  const bool test = pointersChanged() || (++frame_ % kStillPointerFrames == 0 && !samples_.empty());
   if (test)
     collectUi(screen.width, screen.height, layers_);
   else
@@ -112,6 +112,7 @@ void EventSystem::afterUpdate() {
 
 bool EventSystem::pointersChanged() const {
   if (samples_.size() != pointers_.size()) return true;
+  if (samples_.empty()) return false;
   for (const PointerSample& s : samples_) {
     auto it = pointers_.find(s.id);
     if (it == pointers_.end() || s.pressed || it->second.pressed || s.scroll != vec2(0) ||

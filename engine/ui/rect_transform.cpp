@@ -109,9 +109,9 @@ void RectTransform::sync(const Rect& parent) {
     sizeDelta = s / k;
     scale = vec3(k);
     rotation = vec3(0);
-    t.setLocalPosition(vec3(anchoredPosition, 0));
-    t.setLocalScale(scale);
-    t.setLocalRotation(quat(1, 0, 0, 0));
+    if (t.localPosition() != vec3(anchoredPosition, 0)) t.setLocalPosition(vec3(anchoredPosition, 0));
+    if (t.localScale() != scale) t.setLocalScale(scale);
+    if (t.localRotation() != quat(1, 0, 0, 0)) t.setLocalRotation(quat(1, 0, 0, 0));
     synced_ = false;
     return;
   }

@@ -33,14 +33,12 @@ struct WalkState {
 class Walker {
  public:
   // Fills `into`, keeping the room its layers already have.
-  void begin(std::vector<UiLayer>* into) {
-    layers_ = into;
+  void begin(std::vector<UiLayer>& into) {
+    layers_ = &into;
     used_ = 0;
     depth_ = 0;
   }
-  void end() {
-    if (layers_) layers_->resize(used_);
-  }
+  void end() { layers_->resize(used_); }
 
   void root(Canvas& c) {
     WalkState s;
@@ -58,7 +56,6 @@ class Walker {
 
  private:
   int newLayer(Canvas& c) {
-    if (!layers_) return 0;
     if (used_ == layers_->size()) layers_->emplace_back();
     UiLayer& l = (*layers_)[used_];
     l.order = c.effectiveSortingOrder();
@@ -88,12 +85,6 @@ class Walker {
       rt->syncInside(parentRect);
       own = rt->rectInside(parentRect);
     }
-    if (!layers_) {  // laying out only
-      ++depth_;
-      for (Transform* child : o.transform().children()) visit(child->gameObject(), s, layer, false, own, parentWorld);
-      --depth_;
-      return;
-    }
     applyGroups(parts.groups, s);
     mat4 world = parentWorld * o.transform().localMatrix();
     const mat4 m = s.onScreen ? world : s.toScreen * world;
@@ -119,7 +110,7 @@ class Walker {
     --depth_;
   }
 
-  std::vector<UiLayer>* layers_ = nullptr;  // null when laying out only
+  std::vector<UiLayer>* layers_ = nullptr;
   size_t used_ = 0;
   std::deque<UiParts> scratch_;  // a deque keeps the outer levels' parts in place
   size_t depth_ = 0;
@@ -152,24 +143,55 @@ bool worldToScreenMatrix(mat4& out) { return worldToScreen() && worldToScreen()(
 
 namespace {
 
-void walk(std::vector<UiLayer>* into) {
-  // Kept from walk to walk, so that a frame's walk allocates nothing once the UI has settled.
-  static Walker walker;
-  static std::vector<Canvas*> roots;
+const std::vector<Canvas*>& rootCanvases() {
+  static std::vector<Canvas*> roots;  // kept, so that a frame's walk allocates nothing
   roots.clear();
   for (Canvas* c : Canvas::all())
     if (c->isRootCanvas()) roots.push_back(c);
-  walker.begin(into);
-  for (Canvas* c : roots) walker.root(*c);
-  walker.end();
+  return roots;
+}
+
+// The layout alone: each element's rectangle inside its parent's and its Transform, in the same
+// order and with the same skips as the full walk.
+void layOutBelow(GameObject& o, const Rect& parentRect) {
+  for (Transform* child : o.transform().children()) {
+    GameObject& g = child->gameObject();
+    if (!g.activeInHierarchy()) continue;
+    if (Canvas* c = uiCanvasOf(g); c && !c->enabled()) continue;
+    Rect own{};
+    if (RectTransform* rt = uiRectOf(g)) {
+      rt->syncInside(parentRect);
+      own = rt->rectInside(parentRect);
+    }
+    layOutBelow(g, own);
+  }
+}
+
+void layOut(Canvas& c) {
+  GameObject& o = c.gameObject();
+  mat4 unused;
+  if (!o.activeInHierarchy() || (c.renderMode == RenderMode::WorldSpace && !worldToScreenMatrix(unused))) return;
+  const Screen& sc = Engine::get().screen;
+  const Rect screen{0, 0, static_cast<float>(sc.width), static_cast<float>(sc.height)};
+  Rect own{};
+  if (RectTransform* rt = uiRectOf(o)) {
+    rt->sync(screen);
+    own = rt->rectIn(screen);
+  }
+  layOutBelow(o, own);
 }
 
 }  // namespace
 
-void layoutUi() { walk(nullptr); }
+void layoutUi() {
+  for (Canvas* c : rootCanvases()) layOut(*c);
+}
 
 void collectUi(int, int, std::vector<UiLayer>& into) {
-  walk(&into);
+  static Walker walker;  // kept from walk to walk, like its lists
+  walker.begin(into);
+  for (Canvas* c : rootCanvases()) walker.root(*c);
+  walker.end();
   // Lowest order first, equal orders as found (a stable insertion sort: a few layers, and no
   // buffer to allocate).
   for (auto it = into.begin(); it != into.end(); ++it) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <typeinfo>
 
 #include "engine/core/log.hpp"
 #include "engine/kits/combat/attack_trigger.hpp"
@@ -209,8 +210,11 @@ void Autoplay::say(const std::string& line) {
 // What the bot steers by, gathered again only every so often: walking every object of the
 // scene each frame was most of a headless step.
 void Autoplay::look(orca::Engine& engine) {
-  // Checkpoints hand over to the next one as they are reached: look again soon while one runs.
-  const double every = seen_.exhausted || seen_.checkpoint ? kLookEvery / 10 : kLookEvery;
+  // Checkpoints hand over to the next one as they are reached: look again soon once the one
+  // being swum to is gone.
+  const orca::GameObject* checkpoint = seen_.checkpoint.get();
+  const bool handedOver = seen_.checkpointSeen && !(checkpoint && checkpoint->activeInHierarchy());
+  const double every = seen_.exhausted || handedOver ? kLookEvery / 10 : kLookEvery;
   if (seen_.looked && engine.time.time - seen_.at < every) return;
   seen_ = {};
   seen_.looked = true;
@@ -218,15 +222,19 @@ void Autoplay::look(orca::Engine& engine) {
   engine.forEachObject([this](orca::GameObject& o) {  // one walk for everything it looks for
     if (!o.activeInHierarchy()) return;
     if (!seen_.player && o.compareTag("Player")) seen_.player = &o;
-    if (!seen_.checkpoint && o.compareTag("CP")) seen_.checkpoint = &o;
+    if (!seen_.checkpoint && o.compareTag("CP")) seen_.checkpoint = &o, seen_.checkpointSeen = true;
+    // These classes have no subclasses: their exact type is tested, far cheaper than casting
+    // every component of the scene six ways.
     for (auto& c : o.components()) {
-      if (auto* f = dynamic_cast<game::fishhealth*>(c.get())) seen_.fish.emplace_back(f);
-      else if (auto* b = dynamic_cast<game::destroyboat*>(c.get())) seen_.boats.emplace_back(b);
-      else if (auto* d = dynamic_cast<game::destruction*>(c.get())) seen_.breakables.emplace_back(d);
-      else if (auto* h = dynamic_cast<game::AutoplayHint*>(c.get()); h && !seen_.hint && h->isActiveAndEnabled())
-        seen_.hint = h;
-      else if (auto* u = dynamic_cast<game::up*>(c.get()); u && !seen_.up) seen_.up = u;
-      else if (auto* d = dynamic_cast<game::down*>(c.get()); d && !seen_.down) seen_.down = d;
+      const std::type_info& type = typeid(*c);
+      orca::Component* p = c.get();
+      if (type == typeid(game::fishhealth)) seen_.fish.emplace_back(static_cast<game::fishhealth*>(p));
+      else if (type == typeid(game::destroyboat)) seen_.boats.emplace_back(static_cast<game::destroyboat*>(p));
+      else if (type == typeid(game::destruction)) seen_.breakables.emplace_back(static_cast<game::destruction*>(p));
+      else if (type == typeid(game::AutoplayHint) && !seen_.hint && p->isActiveAndEnabled())
+        seen_.hint = static_cast<game::AutoplayHint*>(p);
+      else if (type == typeid(game::up) && !seen_.up) seen_.up = static_cast<game::up*>(p);
+      else if (type == typeid(game::down) && !seen_.down) seen_.down = static_cast<game::down*>(p);
     }
   });
 }

@@ -61,6 +61,7 @@ class Autoplay {
     double at = 0;
     orca::Ref<orca::GameObject> player;
     orca::Ref<orca::GameObject> checkpoint;  // the live mission checkpoint (tagged "CP")
+    bool checkpointSeen = false;
     orca::Ref<game::up> up;
     orca::Ref<game::down> down;
     std::vector<orca::Ref<game::fishhealth>> fish;

@@ -1,6 +1,7 @@
 // A sound clip: 16-bit PCM in memory (mono or stereo), its rate and length.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,16 +20,30 @@ class SoundClip : public Asset {
   // From float samples (-1..1; values beyond are clipped).
   static AssetPtr<SoundClip> fromFloat(std::string name, const std::vector<float>& samples, int channels,
                                        int frequency);
+  // Samples made on first use: `make` runs once, when something first reads them (a player
+  // about to play the clip), so a run without sound never pays for it. `frames` is the length it
+  // will give; a result of another length is cut or padded with silence, with one log line.
+  static AssetPtr<SoundClip> madeOnUse(std::string name, size_t frames, int channels, int frequency,
+                                       std::function<std::vector<int16_t>()> make);
+  // Float samples (-1..1) as 16-bit ones (values beyond are clipped, non-numbers are silence).
+  static std::vector<int16_t> toPcm(const std::vector<float>& samples);
 
   int channels() const { return channels_; }
   int frequency() const { return frequency_; }
-  size_t frames() const { return pcm_.size() / static_cast<size_t>(channels_); }
+  size_t frames() const { return frames_; }
   // Seconds.
   float length() const { return static_cast<float>(frames()) / static_cast<float>(frequency_); }
-  const std::vector<int16_t>& pcm() const { return pcm_; }
+  const std::vector<int16_t>& pcm() const {
+    if (make_) makeNow();
+    return pcm_;
+  }
 
  private:
-  std::vector<int16_t> pcm_;
+  void makeNow() const;
+
+  mutable std::vector<int16_t> pcm_;
+  mutable std::function<std::vector<int16_t>()> make_;  // samples not made yet
+  size_t frames_ = 0;
   int channels_;
   int frequency_;
 };

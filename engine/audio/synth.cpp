@@ -198,16 +198,19 @@ AssetPtr<SoundClip> synthesize(const std::string& name, const SynthDesc& desc) {
   check(name, desc);
   size_t frames = static_cast<size_t>(std::llround(static_cast<double>(desc.length) * desc.rate));
   frames = std::max<size_t>(frames, 1);
-  const uint64_t key = keyOf(name, desc);
-  std::vector<float> out;
-  if (auto kept = DiskCache::read("sound", key); kept && kept->size() == frames * sizeof(float)) {
-    out.resize(frames);
-    std::memcpy(out.data(), kept->data(), kept->size());
-  } else {
-    out = render(name, desc, frames);
-    DiskCache::write("sound", key, {reinterpret_cast<const uint8_t*>(out.data()), out.size() * sizeof(float)});
-  }
-  return SoundClip::fromFloat(name, out, 1, desc.rate);
+  // Made when first played (never, in a run without sound), from the cache folder when kept.
+  return SoundClip::madeOnUse(name, frames, 1, desc.rate, [name, desc, frames] {
+    const uint64_t key = keyOf(name, desc);
+    std::vector<float> out;
+    if (auto kept = DiskCache::read("sound", key); kept && kept->size() == frames * sizeof(float)) {
+      out.resize(frames);
+      std::memcpy(out.data(), kept->data(), kept->size());
+    } else {
+      out = render(name, desc, frames);
+      DiskCache::write("sound", key, {reinterpret_cast<const uint8_t*>(out.data()), out.size() * sizeof(float)});
+    }
+    return SoundClip::toPcm(out);
+  });
 }
 
 std::optional<float> noteFrequency(std::string_view s) {

@@ -84,6 +84,10 @@ class Component : public Tracked {
     object_ = o;
     type_ = t;
   }
+  // A subsystem's mark on the components it walks every frame (the UI's rectangles, canvases and
+  // graphics), so that a walk finds them without run-time casts; 0 when unmarked.
+  uint8_t partKind() const { return partKind_; }
+  void setPartKind(uint8_t kind) { partKind_ = kind; }
   void setCallbackMask(uint8_t m) { callbacks_ = m; }
   uint8_t callbackMask() const { return callbacks_; }
   void refreshActive();  // re-evaluates enabled && active in hierarchy
@@ -104,6 +108,7 @@ class Component : public Tracked {
   bool removalPending_ = false;
   bool destroyed_ = false;
   uint8_t callbacks_ = 0;
+  uint8_t partKind_ = 0;
 };
 
 // Which per-frame callbacks a component class overrides, found at compile time.

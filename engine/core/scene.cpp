@@ -34,11 +34,16 @@ GameObject* Scene::create(std::string name, Transform* parent) {
 }
 
 void Scene::forEach(const std::function<void(GameObject&)>& fn) const {
-  std::function<void(GameObject&)> visit = [&](GameObject& o) {
+  // Depth first, parents before children; an object's children are taken as they are once `fn`
+  // has seen it.
+  std::vector<GameObject*> next(roots_.rbegin(), roots_.rend());
+  while (!next.empty()) {
+    GameObject& o = *next.back();
+    next.pop_back();
     fn(o);
-    for (Transform* c : std::vector<Transform*>(o.transform().children())) visit(c->gameObject());
-  };
-  for (GameObject* r : std::vector<GameObject*>(roots_)) visit(*r);
+    const auto& children = o.transform().children();
+    for (auto c = children.rbegin(); c != children.rend(); ++c) next.push_back(&(*c)->gameObject());
+  }
 }
 
 GameObject* Scene::findPath(std::string_view path) const {

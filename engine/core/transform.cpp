@@ -7,18 +7,35 @@
 
 namespace orca {
 
-vec3 Transform::position() const {
-  return parent_ ? parent_->transformPoint(pos_) : pos_;
+void Transform::refresh() const {
+  if (parent_) {
+    const World& up = parent_->world();
+    world_.toWorld = up.toWorld * localMatrix();
+    world_.rotation = up.rotation * rot_;
+    world_.lossyScale = up.lossyScale * scale_;
+  } else {
+    world_.toWorld = localMatrix();
+    world_.rotation = rot_;
+    world_.lossyScale = scale_;
+  }
+  world_.stale = false;
+  world_.toLocalStale = true;
 }
 
-quat Transform::rotation() const { return parent_ ? parent_->rotation() * rot_ : rot_; }
+void Transform::markStaleBelow() {
+  world_.stale = true;
+  for (Transform* c : children_) c->markStale();
+}
 
-vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * scale_ : scale_; }
 
-void Transform::setPosition(vec3 p) { pos_ = parent_ ? parent_->inverseTransformPoint(p) : p; }
+void Transform::setPosition(vec3 p) {
+  pos_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+  markStale();
+}
 
 void Transform::setRotation(quat r) {
   rot_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * r : r);
+  markStale();
 }
 
 void Transform::setPositionAndRotation(vec3 p, quat r) {
@@ -35,15 +52,15 @@ mat4 Transform::localMatrix() const {
   return m;
 }
 
-mat4 Transform::localToWorld() const {
-  return parent_ ? parent_->localToWorld() * localMatrix() : localMatrix();
+const mat4& Transform::toLocal() const {
+  const World& w = world();
+  if (w.toLocalStale) world_.toLocal = glm::inverse(w.toWorld), world_.toLocalStale = false;
+  return world_.toLocal;
 }
 
-mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+mat4 Transform::worldToLocal() const { return toLocal(); }
 
-vec3 Transform::transformPoint(vec3 p) const { return vec3(localToWorld() * vec4(p, 1.0f)); }
-
-vec3 Transform::inverseTransformPoint(vec3 p) const { return vec3(worldToLocal() * vec4(p, 1.0f)); }
+vec3 Transform::inverseTransformPoint(vec3 p) const { return vec3(toLocal() * vec4(p, 1.0f)); }
 
 void Transform::translate(vec3 d, Space space) {
   setPosition(position() + (space == Space::Self ? rotation() * d : d));
@@ -52,7 +69,7 @@ void Transform::translate(vec3 d, Space space) {
 void Transform::rotate(vec3 e, Space space) {
   quat q = math::euler(e);
   if (space == Space::Self)
-    rot_ = glm::normalize(rot_ * q);
+    rot_ = glm::normalize(rot_ * q), markStale();
   else
     setRotation(q * rotation());
 }
@@ -60,7 +77,7 @@ void Transform::rotate(vec3 e, Space space) {
 void Transform::rotate(vec3 axis, float degrees, Space space) {
   quat q = math::angleAxis(degrees, axis);
   if (space == Space::Self)
-    rot_ = glm::normalize(rot_ * q);
+    rot_ = glm::normalize(rot_ * q), markStale();
   else
     setRotation(q * rotation());
 }
@@ -87,6 +104,7 @@ void Transform::detach() {
     auto& c = parent_->children_;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
     parent_ = nullptr;
+    markStale();
   } else if (Scene* s = owner_.scene()) {
     s->removeRoot(&owner_);
   }
@@ -100,6 +118,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   bool wasActive = owner_.activeInHierarchy();
   detach();
   parent_ = parent;
+  markStale();
   if (parent) {
     parent->children_.push_back(this);
     owner_.moveToScene(parent->owner_.scene());
@@ -112,6 +131,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     vec3 ps = parent ? parent->lossyScale() : vec3(1);
     scale_ = vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
                   ps.z != 0 ? ws.z / ps.z : ws.z);
+    markStale();
   }
   owner_.hierarchyActivityChanged(wasActive);
 }

@@ -1,4 +1,6 @@
-// Position, rotation and scale of a scene object, with its parent and ordered children.
+// Position, rotation and scale of a scene object, with its parent and ordered children. World
+// values are kept once worked out: a change marks the object and everything below it stale, and
+// the next read works the chain out again.
 #pragma once
 #include <string_view>
 #include <vector>
@@ -24,16 +26,16 @@ class Transform {
   quat localRotation() const { return rot_; }
   vec3 localScale() const { return scale_; }
   vec3 localEulerAngles() const { return math::eulerAngles(rot_); }
-  void setLocalPosition(vec3 p) { pos_ = p; }
-  void setLocalRotation(quat r) { rot_ = math::unitRotation(r); }
-  void setLocalScale(vec3 s) { scale_ = s; }
-  void setLocalEulerAngles(vec3 e) { rot_ = math::euler(e); }
+  void setLocalPosition(vec3 p) { pos_ = p, markStale(); }
+  void setLocalRotation(quat r) { rot_ = math::unitRotation(r), markStale(); }
+  void setLocalScale(vec3 s) { scale_ = s, markStale(); }
+  void setLocalEulerAngles(vec3 e) { rot_ = math::euler(e), markStale(); }
 
   // World values.
-  vec3 position() const;
-  quat rotation() const;
+  vec3 position() const { return parent_ ? parent_->transformPoint(pos_) : pos_; }
+  quat rotation() const { return world().rotation; }
   vec3 eulerAngles() const { return math::eulerAngles(rotation()); }
-  vec3 lossyScale() const;
+  vec3 lossyScale() const { return world().lossyScale; }
   void setPosition(vec3 p);
   void setRotation(quat r);
   void setEulerAngles(vec3 e) { setRotation(math::euler(e)); }
@@ -45,9 +47,9 @@ class Transform {
   void setForward(vec3 f) { setRotation(math::lookRotation(f)); }
 
   mat4 localMatrix() const;
-  mat4 localToWorld() const;
+  mat4 localToWorld() const { return world().toWorld; }
   mat4 worldToLocal() const;
-  vec3 transformPoint(vec3 p) const;
+  vec3 transformPoint(vec3 p) const { return vec3(localToWorld() * vec4(p, 1.0f)); }
   vec3 inverseTransformPoint(vec3 p) const;
   vec3 transformDirection(vec3 d) const { return rotation() * d; }
   vec3 inverseTransformDirection(vec3 d) const { return glm::inverse(rotation()) * d; }
@@ -79,7 +81,29 @@ class Transform {
   friend class GameObject;
   friend class Scene;
 
+  struct World {
+    mat4 toWorld{1};
+    quat rotation{1, 0, 0, 0};
+    vec3 lossyScale{1};
+    mat4 toLocal{1};
+    bool stale = true;
+    bool toLocalStale = true;
+  };
+  const World& world() const {
+    if (world_.stale) refresh();
+    return world_;
+  }
+  void refresh() const;
+  const mat4& toLocal() const;
+  // Marks this object's world values and those of everything below it as stale (an object
+  // already stale has stale children).
+  void markStale() {
+    if (!world_.stale) markStaleBelow();
+  }
+  void markStaleBelow();
+
   GameObject& owner_;
+  mutable World world_;
   vec3 pos_{0};
   quat rot_{1, 0, 0, 0};
   vec3 scale_{1};

@@ -1,6 +1,7 @@
 // Bullet backend of PhysicsWorld: ray casts, sphere overlaps and the capsule sweeps that move
 // character controllers. Results name colliders (a compound's child by its index); layer
 // masks and the trigger choice are tested per collider.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
@@ -21,9 +22,14 @@ bool onLayers(int layer, int mask) {
 
 bool finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// Whether a query with this mask may see the object at all (children are tested one by one).
+// Whether a query with this mask may see the object at all (a body's children are tested one
+// by one later; here only whether any of them is on the mask's layers, so that a ray does not
+// test the shapes of a body it can never hit).
 bool objectVisible(const btCollisionObject* o, int mask, bool triggers) {
-  if (o->getUserIndex() == kBodyObject) return true;
+  if (o->getUserIndex() == kBodyObject) {
+    const auto* b = static_cast<const BodyRec*>(o->getUserPointer());
+    return std::any_of(b->solids.begin(), b->solids.end(), [&](const ColliderRec* r) { return onLayers(r->layer, mask); });
+  }
   if (o->getUserIndex() != kColliderObject) return false;
   auto* r = static_cast<const ColliderRec*>(o->getUserPointer());
   return onLayers(r->layer, mask) && (triggers || !r->trigger);

@@ -1,16 +1,28 @@
 // Bullet backend of PhysicsWorld: collision shapes from collider descriptions, with the
 // object's scale baked in (boxes, spheres, capsules, and triangle meshes under a scaled
 // wrapper so the mesh data is kept once).
+#include <BulletCollision/CollisionShapes/btOptimizedBvh.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 
 #include <cmath>
 #include <cstring>
 #include <list>
 
+#include "engine/core/disk_cache.hpp"
 #include "engine/physics/bullet_world.hpp"
 #include "engine/physics/triangle_mesh.hpp"
 
 namespace orca::phys {
+
+MeshTree::~MeshTree() {
+  shape.reset();
+  triangles.reset();
+  if (keptTree) {
+    static_cast<btQuantizedBvh*>(keptTree)->~btQuantizedBvh();
+    btAlignedFree(keptTree);
+  }
+}
+
 namespace {
 
 constexpr float kTiny = 1e-4f;
@@ -75,12 +87,58 @@ bool sameTriangles(const TriangleMesh& a, const TriangleMesh& b) {
          std::memcmp(a.indices.data(), b.indices.data(), a.indices.size() * sizeof(uint32_t)) == 0;
 }
 
+constexpr uint32_t kTreeFormat = 1;  // raise when the kept layout changes
+
+uint64_t treeKey(const TriangleMesh& m) {
+  Fnv1a h;
+  h.value(kTreeFormat), h.value(sizeof(btScalar));
+  h.value(m.positions.size()), h.bytes(m.positions.data(), m.positions.size() * sizeof(vec3));
+  h.value(m.indices.size()), h.bytes(m.indices.data(), m.indices.size() * sizeof(uint32_t));
+  return h.h;
+}
+
+// The mesh's bounding-volume tree, read back from the cache folder when this mesh was built
+// before (a large sea floor's tree takes most of its level's load to build), else built and kept.
+void buildOrReadTree(const TriangleMesh& m, MeshTree& tree) {
+  const bool caching = !DiskCache::directory().empty();
+  const uint64_t key = caching ? treeKey(m) : 0;
+  if (caching)
+    if (auto bytes = DiskCache::read("meshtree", key); bytes && !bytes->empty()) {
+      void* buffer = btAlignedAlloc(bytes->size(), 16);
+      std::memcpy(buffer, bytes->data(), bytes->size());
+      if (btQuantizedBvh* bvh = btQuantizedBvh::deSerializeInPlace(buffer, static_cast<unsigned>(bytes->size()), false)) {
+        tree.keptTree = buffer;
+        auto shape = std::make_unique<btBvhTriangleMeshShape>(tree.triangles.get(), true, false);
+        // The tree read back is the optimised tree's data; that class adds only building.
+        shape->setOptimizedBvh(reinterpret_cast<btOptimizedBvh*>(bvh));
+        tree.shape = std::move(shape);
+        return;
+      }
+      btAlignedFree(buffer);
+    }
+  auto shape = std::make_unique<btBvhTriangleMeshShape>(tree.triangles.get(), true);
+  if (caching)
+    if (btOptimizedBvh* bvh = shape->getOptimizedBvh()) {
+      const unsigned size = bvh->calculateSerializeBufferSize();
+      void* buffer = btAlignedAlloc(size, 16);
+      if (bvh->serializeInPlace(buffer, size, false))
+        DiskCache::write("meshtree", key, std::span<const uint8_t>(static_cast<const uint8_t*>(buffer), size));
+      btAlignedFree(buffer);
+    }
+  tree.shape = std::move(shape);
+}
+
 // The tree of a mesh: built on first use and kept for the meshes used most recently (found by
 // their triangles, since each collider gets its own copy of a mesh asset's), so that a scene
 // loaded again (the next level in the same scene) does not build its trees again.
+std::list<std::shared_ptr<const MeshTree>>& keptTrees() {
+  static std::list<std::shared_ptr<const MeshTree>> kept;  // most recently used first
+  return kept;
+}
+
 std::shared_ptr<const MeshTree> treeOf(const std::shared_ptr<const TriangleMesh>& m) {
   constexpr size_t kKept = 32;
-  static std::list<std::shared_ptr<const MeshTree>> kept;  // most recently used first
+  auto& kept = keptTrees();
   for (auto it = kept.begin(); it != kept.end(); ++it)
     if ((*it)->mesh == m || sameTriangles(*(*it)->mesh, *m)) {
       kept.splice(kept.begin(), kept, it);
@@ -99,11 +157,17 @@ std::shared_ptr<const MeshTree> treeOf(const std::shared_ptr<const TriangleMesh>
   part.m_vertexType = PHY_FLOAT;
   tree->triangles = std::make_unique<btTriangleIndexVertexArray>();
   tree->triangles->addIndexedMesh(part, PHY_INTEGER);
-  tree->shape = std::make_unique<btBvhTriangleMeshShape>(tree->triangles.get(), true);
+  buildOrReadTree(*m, *tree);
   kept.push_front(tree);
   if (kept.size() > kKept) kept.pop_back();
   return tree;
 }
+
+}  // namespace
+
+void forgetMeshTrees() { keptTrees().clear(); }
+
+namespace {
 
 bool mesh(const ShapeDesc& d, vec3 scale, Shape& out, std::string& fault) {
   if (std::string why = d.mesh->validate(); !why.empty()) {

@@ -54,11 +54,12 @@ struct MeshTree {
   std::shared_ptr<const TriangleMesh> mesh;
   std::unique_ptr<btTriangleIndexVertexArray> triangles;
   std::unique_ptr<btCollisionShape> shape;  // the unscaled btBvhTriangleMeshShape
-  ~MeshTree() {
-    shape.reset();
-    triangles.reset();
-  }
+  // A tree read back from the cache folder lives in this buffer (16-byte aligned).
+  void* keptTree = nullptr;
+  ~MeshTree();
 };
+// Lets go of the trees kept for meshes used lately (for tests of the cache folder).
+void forgetMeshTrees();
 
 struct Shape {
   std::shared_ptr<const MeshTree> tree;     // under a scaled shape, for a mesh

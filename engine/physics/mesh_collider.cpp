@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/physics/bullet_world.hpp"
 #include "engine/reflect/describe.hpp"
 
 namespace orca {
@@ -42,6 +43,8 @@ ShapeDesc MeshCollider::shape() const {
 }
 
 void MeshCollider::setMeshSource(MeshSource source) { meshSource() = std::move(source); }
+
+void MeshCollider::forgetKeptTrees() { phys::forgetMeshTrees(); }
 
 void MeshCollider::takeNamedMesh() {
   lookedUp_ = mesh;

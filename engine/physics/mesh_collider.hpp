@@ -36,6 +36,9 @@ class MeshCollider : public Collider {
   using MeshSource = std::function<std::shared_ptr<const TriangleMesh>(const std::string& name, std::string& error)>;
   // Installs the lookup for every mesh collider (none: named meshes cannot be found).
   static void setMeshSource(MeshSource source);
+  // Lets go of the triangle trees kept in memory for the meshes used lately (the cache folder's
+  // copies stay); for tests of the cache folder.
+  static void forgetKeptTrees();
 
  private:
   void takeNamedMesh();

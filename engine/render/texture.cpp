@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/render/picture.hpp"
@@ -27,6 +28,33 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::span<co
   t->name = std::move(name);
   if (!t->setPixels(pixels)) return nullptr;
   return t;
+}
+
+std::shared_ptr<Texture> Texture::drawnOnUse(int width, int height, std::function<std::vector<uint8_t>()> draw,
+                                             std::string name, TextureFormat format) {
+  if (width < 1 || height < 1 || !draw) {
+    log(label(name) + ": " + std::to_string(width) + "x" + std::to_string(height) +
+        (draw ? " is not a valid size" : " has nothing to draw it"));
+    return nullptr;
+  }
+  auto t = std::make_shared<Texture>(1, 1, format);
+  t->width_ = width, t->height_ = height;
+  t->pixels_.clear();
+  t->name = std::move(name);
+  t->draw_ = std::move(draw);
+  return t;
+}
+
+void Texture::drawNow() const {
+  const auto draw = std::exchange(draw_, nullptr);
+  std::vector<uint8_t> px = draw();
+  const size_t need = static_cast<size_t>(width_) * height_ * bytesPerPixel();
+  if (px.size() != need) {
+    log(label(name) + ": drawn with " + std::to_string(px.size()) + " bytes (" + std::to_string(need) +
+        " needed); left transparent");
+    px.assign(need, 0);
+  }
+  pixels_ = std::move(px);
 }
 
 std::shared_ptr<Texture> Texture::fromPicture(const Picture& picture, std::string name) {
@@ -63,6 +91,7 @@ bool Texture::setPixels(std::span<const uint8_t> pixels) {
         std::to_string(need) + " needed)");
     return false;
   }
+  draw_ = nullptr;
   pixels_.assign(pixels.begin(), pixels.end());
   ++version_;
   return true;
@@ -74,6 +103,7 @@ bool Texture::setPixels(int x, int y, int w, int h, std::span<const uint8_t> pix
         std::to_string(h) + " lies outside " + std::to_string(width_) + "x" + std::to_string(height_));
     return false;
   }
+  if (draw_) drawNow();
   const size_t bpp = bytesPerPixel();
   if (pixels.size() != static_cast<size_t>(w) * h * bpp) {
     log(label(name) + ": " + std::to_string(pixels.size()) + " bytes given for a " + std::to_string(w) + "x" +
@@ -89,11 +119,13 @@ bool Texture::setPixels(int x, int y, int w, int h, std::span<const uint8_t> pix
 void Texture::resize(int width, int height) {
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
+  draw_ = nullptr;
   pixels_.assign(isRenderTexture() ? 0 : static_cast<size_t>(width_) * height_ * bytesPerPixel(), 0);
   ++version_;
 }
 
 Color Texture::getPixel(int x, int y) const {
+  if (draw_) drawNow();
   if (pixels_.empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
   const size_t i = (static_cast<size_t>(y) * width_ + x) * bytesPerPixel();
   if (format_ == TextureFormat::Alpha8) return {1, 1, 1, pixels_[i] / 255.0f};

@@ -3,6 +3,7 @@
 // made on first use; changing pixels uploads them again on the next draw.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -32,6 +33,11 @@ class Texture : public Asset {
   static std::shared_ptr<Texture> fromPixels(int width, int height, std::span<const uint8_t> pixels,
                                              std::string name = "", TextureFormat format = TextureFormat::RGBA8);
   static std::shared_ptr<Texture> fromPicture(const Picture& picture, std::string name = "");
+  // Pixels drawn on first use: `draw` runs once, when something first reads or changes them, so
+  // a run that never draws (headless) never pays for it. A result of the wrong byte count leaves
+  // the texture transparent black, with one log line naming it.
+  static std::shared_ptr<Texture> drawnOnUse(int width, int height, std::function<std::vector<uint8_t>()> draw,
+                                             std::string name = "", TextureFormat format = TextureFormat::RGBA8);
   // Loads a picture file; null with `error` naming the file on failure.
   static std::shared_ptr<Texture> load(const std::string& path, std::string& error);
   // Shared 1×1 textures for flat colour.
@@ -51,7 +57,10 @@ class Texture : public Asset {
   bool setPixels(int x, int y, int width, int height, std::span<const uint8_t> pixels);
   // Resizes; the content becomes transparent black.
   void resize(int width, int height);
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  const std::vector<uint8_t>& pixels() const {
+    if (draw_) drawNow();
+    return pixels_;
+  }
   Color getPixel(int x, int y) const;
 
   virtual bool isRenderTexture() const { return false; }
@@ -63,8 +72,12 @@ class Texture : public Asset {
   int width_ = 1;
   int height_ = 1;
   TextureFormat format_ = TextureFormat::RGBA8;
-  std::vector<uint8_t> pixels_;
+  mutable std::vector<uint8_t> pixels_;
+  mutable std::function<std::vector<uint8_t>()> draw_;  // pixels not drawn yet
   uint64_t version_ = 1;
+
+ private:
+  void drawNow() const;
   mutable GpuSlot gpu_;
 };
 

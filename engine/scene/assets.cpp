@@ -6,6 +6,7 @@
 
 #include "engine/core/disk_cache.hpp"
 #include "engine/core/log.hpp"
+#include "engine/scene/data_cache.hpp"
 #include "engine/scene/file_util.hpp"
 
 namespace orca {
@@ -361,7 +362,7 @@ bool Assets::loadText(std::string_view text, const std::string& fileName, LoadEr
   };
   auto root = std::make_shared<DataNode>();
   std::string perr;
-  if (!parseData(text, *root, perr)) {
+  if (!parseKeptData(text, *root, perr)) {
     errors.push_back(errorAt(fileName, perr));
     return false;
   }

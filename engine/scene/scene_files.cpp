@@ -5,6 +5,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/scene/data.hpp"
+#include "engine/scene/data_cache.hpp"
 #include "engine/scene/file_util.hpp"
 #include "engine/scene/object_builder.hpp"
 #include "engine/scene/template_store.hpp"
@@ -46,7 +47,7 @@ std::shared_ptr<const DataNode> parsedFile(const std::string& path, LoadErrors& 
   }
   auto doc = std::make_shared<DataNode>();
   std::string perr;
-  if (!parseData(text, *doc, perr)) {
+  if (!parseKeptData(text, *doc, perr)) {
     errors.push_back(errorAt(path, perr));
     return nullptr;
   }
@@ -113,7 +114,7 @@ class FileSceneJob : public SceneLoadJob {
   std::shared_ptr<const DataNode> parseText(const std::string& text) {
     auto doc = std::make_shared<DataNode>();
     std::string perr;
-    if (parseData(text, *doc, perr)) return doc;
+    if (parseKeptData(text, *doc, perr)) return doc;
     errors.push_back(errorAt(file_, perr));
     return nullptr;
   }

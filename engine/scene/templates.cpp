@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/scene/data.hpp"
+#include "engine/scene/data_cache.hpp"
 #include "engine/scene/file_util.hpp"
 #include "engine/scene/object_builder.hpp"
 #include "engine/scene/template_store.hpp"
@@ -192,7 +193,7 @@ GameObject* buildTemplate(std::string_view text, const std::string& file, Scene&
   size_t before = errors.size();
   DataNode doc;
   std::string perr;
-  if (!parseData(text, doc, perr)) {
+  if (!parseKeptData(text, doc, perr)) {
     errors.push_back(errorAt(file, perr));
     return nullptr;
   }

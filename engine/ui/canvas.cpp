@@ -11,8 +11,7 @@
 
 namespace orca {
 
-Canvas::Canvas() { enterUiPart(this, UiRole::Canvas, this); }
-Canvas::~Canvas() { leaveUiPart(this); }
+Canvas::Canvas() { markUiPart(*this, UiRole::Canvas); }
 namespace {
 std::vector<Canvas*>& registry() {
   static std::vector<Canvas*> canvases;

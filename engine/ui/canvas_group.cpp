@@ -6,8 +6,8 @@
 
 namespace orca {
 
-CanvasGroup::CanvasGroup() { enterUiPart(this, UiRole::Group, this); }
-CanvasGroup::~CanvasGroup() { leaveUiPart(this); }
+CanvasGroup::CanvasGroup() { markUiPart(*this, UiRole::Group); }
+
 namespace {
 
 // Visits the enabled groups over `o`, nearest first, until one ignores its parents' groups
@@ -16,12 +16,11 @@ template <class Fn>
 void forGroups(const GameObject& o, Fn fn) {
   for (const Transform* t = &o.transform(); t; t = t->parent()) {
     bool stop = false;
-    UiParts parts;
-    uiPartsOf(t->gameObject(), parts);
-    for (CanvasGroup* g : parts.groups) {
-      if (!g->enabled()) continue;
-      if (!fn(*g)) return;
-      stop = stop || g->ignoreParentGroups;
+    for (auto& c : t->gameObject().components()) {
+      if (!isUiPart(*c, UiRole::Group) || !c->enabled()) continue;
+      auto& g = static_cast<CanvasGroup&>(*c);
+      if (!fn(g)) return;
+      stop = stop || g.ignoreParentGroups;
     }
     if (stop) return;
   }

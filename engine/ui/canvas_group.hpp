@@ -8,7 +8,6 @@ namespace orca {
 class CanvasGroup : public Component {
  public:
   CanvasGroup();
-  ~CanvasGroup() override;
 
   float alpha = 1.0f;
   bool interactable = true;

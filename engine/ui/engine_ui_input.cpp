@@ -15,7 +15,13 @@ class EngineUiInput : public UiInput {
       out.push_back({t.fingerId, t.position, down, vec2(0)});
     }
     if (n > 0) return;
-    out.push_back({-1, vec2(Input::mousePosition()), Input::getMouseButton(0), Input::mouseScrollDelta()});
+    const vec2 at(Input::mousePosition());
+    const bool pressed = Input::getMouseButton(0);
+    const vec2 scroll = Input::mouseScrollDelta();
+    // The mouse is a pointer once it has moved, pressed or scrolled: until then (a headless run,
+    // a phone) there is no mouse over the screen to test.
+    mouseSeen_ = mouseSeen_ || at != vec2(0) || pressed || scroll != vec2(0);
+    if (mouseSeen_) out.push_back({-1, at, pressed, scroll});
   }
 
   std::string typed() override {
@@ -25,6 +31,9 @@ class EngineUiInput : public UiInput {
     if (enter && s.find('\n') == std::string::npos && s.find('\r') == std::string::npos) s += '\n';
     return s;
   }
+
+ private:
+  bool mouseSeen_ = false;
 };
 
 }  // namespace

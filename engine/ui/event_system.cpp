@@ -77,12 +77,23 @@ void EventSystem::setSelected(GameObject* o) { selected_ = o; }
 
 void EventSystem::afterUpdate() {
   const Screen& screen = Engine::get().screen;
-  collectUi(screen.width, screen.height, layers_);
   for (size_t i = 0; i < Selectable::all().size(); ++i) Selectable::all()[i]->applyTint();
   samples_.clear();
   if (input_) input_->pointers(samples_);
+  // The UI is laid out every frame; a pointer that has not moved, pressed or scrolled is tested
+  // again every few frames only (for the UI moving under it): gathering every element for the
+  // test is most of this system's frame.
+  const bool test = pointersChanged() || (++frame_ % kStillPointerFrames == 0 && !samples_.empty());
+  if (test)
+    collectUi(screen.width, screen.height, layers_);
+  else
+    layoutUi();
   for (auto& [id, p] : pointers_) p.seen = false;
-  for (const PointerSample& s : samples_) process(s);
+  for (const PointerSample& s : samples_)
+    if (test)
+      process(s);
+    else
+      pointers_[s.id].seen = true;
   for (auto it = pointers_.begin(); it != pointers_.end();) {
     Pointer& p = it->second;
     if (p.seen) {
@@ -97,6 +108,18 @@ void EventSystem::afterUpdate() {
   PointerSample gui = mouse != samples_.end() ? *mouse : samples_.empty() ? PointerSample{} : samples_.front();
   Gui::beginPass(screen.width, screen.height, gui.position, gui.pressed);
   dispatchTyping();
+}
+
+bool EventSystem::pointersChanged() const {
+  if (samples_.size() != pointers_.size()) return true;
+  if (samples_.empty()) return false;
+  for (const PointerSample& s : samples_) {
+    auto it = pointers_.find(s.id);
+    if (it == pointers_.end() || s.pressed || it->second.pressed || s.scroll != vec2(0) ||
+        s.position != it->second.event.position)
+      return true;
+  }
+  return false;
 }
 
 void EventSystem::process(const PointerSample& s) {

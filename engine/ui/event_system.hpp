@@ -1,5 +1,6 @@
-// The UI's event system: each frame (after the frame updates) it lays the canvases out, finds
-// what each pointer is over — canvases from the highest sort order down, within a canvas the
+// The UI's event system: each frame (after the frame updates) it lays the canvases out and, in
+// a frame in which a pointer moved, pressed or scrolled and every fourth frame for a pointer that
+// stays still, finds what each pointer is over — canvases from the highest sort order down, within a canvas the
 // element drawn last first — and sends pointer events:
 //   enter / exit as the pointer moves over objects;
 //   down on press; up on release, then click when released over the object that took the press;
@@ -66,6 +67,8 @@ class EventSystem : public System {
     bool seen = false;
     std::vector<Ref<GameObject>> hovered;  // the hovered object and its parents
   };
+  static constexpr unsigned kStillPointerFrames = 4;
+  bool pointersChanged() const;
   void process(const PointerSample& s);
   void press(Pointer& p);
   void release(Pointer& p);
@@ -77,7 +80,8 @@ class EventSystem : public System {
   std::unique_ptr<UiInput> input_;
   std::map<int, Pointer> pointers_;
   std::vector<PointerSample> samples_;
-  std::vector<UiLayer> layers_;  // this frame's canvases, for hit tests
+  std::vector<UiLayer> layers_;  // the last tested frame's canvases, for hit tests
+  unsigned frame_ = 0;
   Ref<GameObject> selected_;
   EventSystem* previous_ = nullptr;
 };

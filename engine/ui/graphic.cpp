@@ -12,8 +12,7 @@
 
 namespace orca {
 
-Graphic::Graphic() { enterUiPart(this, UiRole::Graphic, this); }
-Graphic::~Graphic() { leaveUiPart(this); }
+Graphic::Graphic() { markUiPart(*this, UiRole::Graphic); }
 
 // ---- lifecycle ------------------------------------------------------------------------
 

@@ -13,7 +13,6 @@ class RectTransform;
 class Graphic : public Component {
  public:
   Graphic();
-  ~Graphic() override;
 
   Color color;
   bool raycastTarget = true;

@@ -5,8 +5,7 @@
 
 namespace orca {
 
-RectMask2D::RectMask2D() { enterUiPart(this, UiRole::Mask, this); }
-RectMask2D::~RectMask2D() { leaveUiPart(this); }
+RectMask2D::RectMask2D() { markUiPart(*this, UiRole::Mask); }
 
 void describe_RectMask2D() { describe<RectMask2D>("RectMask2D"); }
 

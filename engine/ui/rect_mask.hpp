@@ -7,7 +7,6 @@ namespace orca {
 class RectMask2D : public Component {
  public:
   RectMask2D();
-  ~RectMask2D() override;
 };
 
 }  // namespace orca

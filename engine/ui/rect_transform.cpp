@@ -8,8 +8,7 @@
 
 namespace orca {
 
-RectTransform::RectTransform() { enterUiPart(this, UiRole::Rect, this); }
-RectTransform::~RectTransform() { leaveUiPart(this); }
+RectTransform::RectTransform() { markUiPart(*this, UiRole::Rect); }
 namespace {
 
 // The canvas at the top of a UI tree, when `o` is one.
@@ -110,9 +109,9 @@ void RectTransform::sync(const Rect& parent) {
     sizeDelta = s / k;
     scale = vec3(k);
     rotation = vec3(0);
-    t.setLocalPosition(vec3(anchoredPosition, 0));
-    t.setLocalScale(scale);
-    t.setLocalRotation(quat(1, 0, 0, 0));
+    if (t.localPosition() != vec3(anchoredPosition, 0)) t.setLocalPosition(vec3(anchoredPosition, 0));
+    if (t.localScale() != scale) t.setLocalScale(scale);
+    if (t.localRotation() != quat(1, 0, 0, 0)) t.setLocalRotation(quat(1, 0, 0, 0));
     synced_ = false;
     return;
   }
@@ -136,8 +135,9 @@ void RectTransform::syncInside(const Rect& parent) {
     if (rotation == lastRotationField_ && t.localRotation() != lastRotation_)
       rotation = math::eulerAngles(t.localRotation());
   }
-  t.setLocalPosition(vec3(ref + anchoredPosition, local.z));
-  t.setLocalScale(scale);
+  // Set only when changed: an unchanged Transform keeps its world values for the frame.
+  if (const vec3 placed(ref + anchoredPosition, local.z); placed != local) t.setLocalPosition(placed);
+  if (t.localScale() != scale) t.setLocalScale(scale);
   if (rotation != lastRotationField_ || !synced_) t.setLocalRotation(math::euler(rotation));
   lastLocal_ = t.localPosition();
   lastScale_ = t.localScale();

@@ -20,7 +20,6 @@ class Canvas;
 class RectTransform : public Component {
  public:
   RectTransform();
-  ~RectTransform() override;
 
   vec2 anchorMin{0.5f, 0.5f};
   vec2 anchorMax{0.5f, 0.5f};

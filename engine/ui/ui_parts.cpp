@@ -1,47 +1,42 @@
 #include "engine/ui/ui_parts.hpp"
 
-#include <unordered_map>
-
 #include "engine/core/game_object.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_mask.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace orca {
+
 namespace {
-struct Entry {
-  UiRole role;
-  void* part;
-};
-std::unordered_map<const Component*, Entry>& table() {
-  static std::unordered_map<const Component*, Entry> t;
-  return t;
-}
+constexpr uint8_t kindOf(UiRole role) { return static_cast<uint8_t>(static_cast<uint8_t>(role) + 1); }
 }  // namespace
 
-void enterUiPart(const Component* c, UiRole role, void* part) { table()[c] = {role, part}; }
-void leaveUiPart(const Component* c) { table().erase(c); }
+void markUiPart(Component& c, UiRole role) { c.setPartKind(kindOf(role)); }
+bool isUiPart(const Component& c, UiRole role) { return c.partKind() == kindOf(role); }
 
 void uiPartsOf(const GameObject& o, UiParts& out) {
   out.rect = nullptr, out.canvas = nullptr, out.mask = nullptr;  // keeping the lists' room
   out.groups.clear(), out.graphics.clear();
-  const auto& t = table();
   for (auto& c : o.components()) {
-    auto it = t.find(c.get());
-    if (it == t.end()) continue;
-    void* p = it->second.part;
-    switch (it->second.role) {
-      case UiRole::Rect: if (!out.rect) out.rect = static_cast<RectTransform*>(p); break;
-      case UiRole::Canvas: if (!out.canvas) out.canvas = static_cast<Canvas*>(p); break;
-      case UiRole::Mask: if (!out.mask) out.mask = static_cast<RectMask2D*>(p); break;
-      case UiRole::Group: out.groups.push_back(static_cast<CanvasGroup*>(p)); break;
-      case UiRole::Graphic: out.graphics.push_back(static_cast<Graphic*>(p)); break;
+    Component* p = c.get();
+    switch (p->partKind()) {
+      case 0: break;
+      case kindOf(UiRole::Rect): if (!out.rect) out.rect = static_cast<RectTransform*>(p); break;
+      case kindOf(UiRole::Canvas): if (!out.canvas) out.canvas = static_cast<Canvas*>(p); break;
+      case kindOf(UiRole::Mask): if (!out.mask) out.mask = static_cast<RectMask2D*>(p); break;
+      case kindOf(UiRole::Group): out.groups.push_back(static_cast<CanvasGroup*>(p)); break;
+      case kindOf(UiRole::Graphic): out.graphics.push_back(static_cast<Graphic*>(p)); break;
+      default: break;
     }
   }
 }
 
 template <UiRole R>
-static void* first(const GameObject& o) {
-  const auto& t = table();
+static Component* first(const GameObject& o) {
   for (auto& c : o.components())
-    if (auto it = t.find(c.get()); it != t.end() && it->second.role == R) return it->second.part;
+    if (c->partKind() == kindOf(R)) return c.get();
   return nullptr;
 }
 

@@ -1,6 +1,6 @@
 // Finding the UI parts of an object without run-time type casts (internal to the UI): each
-// rect transform, canvas, canvas group, mask and graphic enters itself in a table when made,
-// so a walk over a canvas asks the table instead of casting every component.
+// rect transform, canvas, canvas group, mask and graphic marks itself when made, so a walk over
+// a canvas reads the marks instead of casting every component.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -17,9 +17,10 @@ class RectTransform;
 
 enum class UiRole : uint8_t { Rect, Canvas, Group, Mask, Graphic };
 
-// `part` is the component as its own class (RectTransform*, Graphic*, ...).
-void enterUiPart(const Component* c, UiRole role, void* part);
-void leaveUiPart(const Component* c);
+// Marks a component as one of the UI's parts (its constructor calls this).
+void markUiPart(Component& c, UiRole role);
+// Whether a component is the UI part `role`.
+bool isUiPart(const Component& c, UiRole role);
 
 struct UiParts {
   RectTransform* rect = nullptr;

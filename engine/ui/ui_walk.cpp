@@ -141,15 +141,56 @@ void setWorldToScreen(std::function<bool(mat4&)> provider) { worldToScreen() = s
 
 bool worldToScreenMatrix(mat4& out) { return worldToScreen() && worldToScreen()(out); }
 
-void collectUi(int, int, std::vector<UiLayer>& into) {
-  // Kept from walk to walk, so that a frame's walk allocates nothing once the UI has settled.
-  static Walker walker;
-  static std::vector<Canvas*> roots;
+namespace {
+
+const std::vector<Canvas*>& rootCanvases() {
+  static std::vector<Canvas*> roots;  // kept, so that a frame's walk allocates nothing
   roots.clear();
   for (Canvas* c : Canvas::all())
     if (c->isRootCanvas()) roots.push_back(c);
+  return roots;
+}
+
+// The layout alone: each element's rectangle inside its parent's and its Transform, in the same
+// order and with the same skips as the full walk.
+void layOutBelow(GameObject& o, const Rect& parentRect) {
+  for (Transform* child : o.transform().children()) {
+    GameObject& g = child->gameObject();
+    if (!g.activeInHierarchy()) continue;
+    if (Canvas* c = uiCanvasOf(g); c && !c->enabled()) continue;
+    Rect own{};
+    if (RectTransform* rt = uiRectOf(g)) {
+      rt->syncInside(parentRect);
+      own = rt->rectInside(parentRect);
+    }
+    layOutBelow(g, own);
+  }
+}
+
+void layOut(Canvas& c) {
+  GameObject& o = c.gameObject();
+  mat4 unused;
+  if (!o.activeInHierarchy() || (c.renderMode == RenderMode::WorldSpace && !worldToScreenMatrix(unused))) return;
+  const Screen& sc = Engine::get().screen;
+  const Rect screen{0, 0, static_cast<float>(sc.width), static_cast<float>(sc.height)};
+  Rect own{};
+  if (RectTransform* rt = uiRectOf(o)) {
+    rt->sync(screen);
+    own = rt->rectIn(screen);
+  }
+  layOutBelow(o, own);
+}
+
+}  // namespace
+
+void layoutUi() {
+  for (Canvas* c : rootCanvases()) layOut(*c);
+}
+
+void collectUi(int, int, std::vector<UiLayer>& into) {
+  static Walker walker;  // kept from walk to walk, like its lists
   walker.begin(into);
-  for (Canvas* c : roots) walker.root(*c);
+  for (Canvas* c : rootCanvases()) walker.root(*c);
   walker.end();
   // Lowest order first, equal orders as found (a stable insertion sort: a few layers, and no
   // buffer to allocate).

@@ -31,6 +31,8 @@ struct UiLayer {
 std::vector<UiLayer> collectUi(int screenWidth, int screenHeight);
 // The same into `into`, reusing the room of its lists (for a walk every frame).
 void collectUi(int screenWidth, int screenHeight, std::vector<UiLayer>& into);
+// Lays out every visible element without collecting them.
+void layoutUi();
 
 // The world-to-screen-pixels matrix (bottom-left origin) for world-space canvases; the drawing
 // side sets it from the main camera. Without one, world-space canvases neither draw nor take hits.

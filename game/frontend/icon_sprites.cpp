@@ -286,7 +286,7 @@ void registerIconSprites() {
       s.error(std::to_string(p.size) + " is not an icon size (8..1024)", "size");
       return nullptr;
     }
-    auto tex = orca::Texture::fromPixels(p.size, p.size, cachedIcon(p), s.name());
+    auto tex = orca::Texture::drawnOnUse(p.size, p.size, [p] { return cachedIcon(p); }, s.name());
     if (!tex) return nullptr;
     auto sprite = orca::Sprite::create(tex);
     sprite->name = s.name();

@@ -48,12 +48,13 @@ void LineWaveCollider::update() {
   const int count = static_cast<int>(linePositions.size());
   fitColliders(static_cast<size_t>((count + collidersGap - 1) / collidersGap));
   const orca::vec3 scale(colliderSize);
+  const Placement place = placement();
   for (int i = 0; i < count; ++i) {
     lrComp->setPosition(i, linePositions[i]);
     if (i % collidersGap != 0) continue;
     orca::GameObject& copy = *colliders[static_cast<size_t>(i / collidersGap)];
     if (copy.transform().localScale() != scale) copy.transform().setLocalScale(scale);
-    placeCollider(copy, i, linePositions[i]);
+    placeCollider(copy, i, linePositions[i], place);
   }
   fixEnds();
 }
@@ -115,15 +116,34 @@ void LineWaveCollider::fitColliders(size_t count) {
   proto.setActive(false);
 }
 
-void LineWaveCollider::placeCollider(orca::GameObject& copy, int i, orca::vec3 v) {
-  orca::Transform& self = transform();
-  orca::vec3 at = self.position();
-  if (orca::GameObject* target = targetOptional.get()) {
+// What every copy's placement shares in a frame, worked out once.
+LineWaveCollider::Placement LineWaveCollider::placement() const {
+  const orca::Transform& self = transform();
+  const orca::Transform& holder = Colliders->transform();
+  Placement p;
+  p.at = self.position();
+  p.rotation = self.rotation();
+  p.toHolder = holder.worldToLocal();
+  p.localRotation = glm::normalize(glm::inverse(holder.rotation()) * p.rotation);
+  if (orca::GameObject* target = targetOptional.get()) p.target = target->transform().position(), p.toTarget = true;
+  return p;
+}
+
+// The copy at vertex `i` (at `v` along the wave), placed in the holder's space.
+void LineWaveCollider::placeCollider(orca::GameObject& copy, int i, orca::vec3 v, const Placement& p) {
+  orca::vec3 at = p.at;
+  if (p.toTarget) {
     const float along = std::clamp(static_cast<float>(i) / size, 0.0f, 1.0f);
-    at += (target->transform().position() - at) * along;
+    at += (p.target - at) * along;
     v.x = 0;
   }
-  copy.transform().setPositionAndRotation(at + self.rotation() * v, self.rotation());
+  orca::Transform& t = copy.transform();
+  if (t.parent() != &Colliders->transform()) {  // moved elsewhere from outside
+    t.setPositionAndRotation(at + p.rotation * v, p.rotation);
+    return;
+  }
+  t.setLocalPosition(orca::vec3(p.toHolder * orca::vec4(at + p.rotation * v, 1)));
+  t.setLocalRotation(p.localRotation);
 }
 
 void describe_LineWaveCollider() {

@@ -32,7 +32,16 @@ class LineWaveCollider : public LineWaveShape {
   void matchColliderType();
   // Grows or shrinks the kept copies to `count`, copying the prototype anew when it changed.
   void fitColliders(size_t count);
-  void placeCollider(orca::GameObject& copy, int i, orca::vec3 vertex);
+  struct Placement {
+    orca::vec3 at{0};
+    orca::quat rotation{1, 0, 0, 0};
+    orca::mat4 toHolder{1};
+    orca::quat localRotation{1, 0, 0, 0};
+    orca::vec3 target{0};
+    bool toTarget = false;
+  };
+  Placement placement() const;
+  void placeCollider(orca::GameObject& copy, int i, orca::vec3 vertex, const Placement& p);
 
   std::vector<orca::vec3> linePositions;
   std::vector<orca::Ref<orca::GameObject>> colliders;

@@ -137,14 +137,15 @@ void registerSeaPictures() {
   orca::Assets::registerGenerator("sprite", "seapicture", [](const orca::AssetSpec& s) -> std::shared_ptr<orca::Asset> {
     const std::string picture = s.getString("picture");
     const int size = s.getInt("size", 192);
-    std::vector<uint8_t> px = drawSeaPicture(picture, size);
-    if (px.empty()) {
+    const auto& known = seaPictures();
+    if (std::find(known.begin(), known.end(), picture) == known.end() || size < 16 || size > 1024) {
       std::string all;
       for (auto& n : seaPictures()) all += (all.empty() ? "" : ", ") + n;
       s.error("'" + picture + "' at size " + std::to_string(size) + " is not a picture (" + all + "; 16..1024)", "picture");
       return nullptr;
     }
-    auto sprite = orca::Sprite::create(orca::Texture::fromPixels(size, size, std::move(px), s.name()));
+    auto sprite = orca::Sprite::create(
+        orca::Texture::drawnOnUse(size, size, [picture, size] { return drawSeaPicture(picture, size); }, s.name()));
     sprite->name = s.name();
     return sprite;
   });

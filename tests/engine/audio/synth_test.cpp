@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
 
 #include "engine/audio/synth.hpp"
+#include "engine/core/log.hpp"
 
 using namespace orca;
 
@@ -179,4 +181,38 @@ TEST(SoundClipData, MalformedPcmIsRefused) {
   auto c = SoundClip::fromFloat("b", {0.5f, -2.0f, NAN, 1.0f}, 2, 8000);
   EXPECT_EQ(c->pcm(), (std::vector<int16_t>{16384, -32767, 0, 32767}));
   EXPECT_FLOAT_EQ(c->length(), 2.0f / 8000);
+}
+
+// A synthesised clip knows its length at once and makes its samples when first read (a run
+// without sound never reads them); samples made to another length are cut or padded, said once.
+TEST(SoundClip, SamplesMadeOnUseAreMadeOnceWhenFirstRead) {
+  int made = 0;
+  auto clip = SoundClip::madeOnUse("later", 4, 1, 8000, [&made] {
+    ++made;
+    return std::vector<int16_t>{1, 2, 3, 4};
+  });
+  EXPECT_EQ(clip->frames(), 4u);
+  EXPECT_FLOAT_EQ(clip->length(), 4.0f / 8000);
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(clip->pcm(), (std::vector<int16_t>{1, 2, 3, 4}));
+  (void)clip->pcm();
+  EXPECT_EQ(made, 1);
+
+  uint64_t mark = Log::mark();
+  auto shorter = SoundClip::madeOnUse("short", 4, 1, 8000, [] { return std::vector<int16_t>{9}; });
+  EXPECT_EQ(shorter->pcm(), (std::vector<int16_t>{9, 0, 0, 0}));
+  EXPECT_TRUE(Log::contains("sound clip 'short': made 1 samples (4 expected)", mark));
+  auto failing = SoundClip::madeOnUse("broken", 2, 1, 8000, []() -> std::vector<int16_t> {
+    throw std::invalid_argument("no tune");
+  });
+  EXPECT_EQ(failing->pcm(), (std::vector<int16_t>{0, 0}));
+  EXPECT_TRUE(Log::contains("sound clip 'broken': no tune; it stays silent", mark));
+
+  SynthDesc d;
+  d.length = 0.5f;
+  d.layers.push_back({});
+  d.layers[0].notes = {{440.0f}};
+  auto tone = synthesize("tone", d);
+  EXPECT_EQ(tone->frames(), static_cast<size_t>(d.rate / 2));
+  EXPECT_NE(std::count(tone->pcm().begin(), tone->pcm().end(), int16_t{0}), static_cast<long>(tone->pcm().size()));
 }

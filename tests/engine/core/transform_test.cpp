@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/testing.hpp"
 
 using namespace orca;
@@ -55,6 +57,48 @@ TEST_F(Hierarchy, WorldValuesFollowParents) {
   c->transform().setParent(nullptr);
   expectNear(c->transform().position(), {11, 0, 0});
   EXPECT_EQ(engine.activeScene().roots().size(), 2u);
+}
+
+// World values are kept once read; every kind of change above an object must make its kept
+// values stale, down the whole chain (checked against the chain of local matrices).
+TEST_F(Hierarchy, KeptWorldValuesFollowEveryChangeAboveThem) {
+  GameObject* a = make("a");
+  GameObject* b = make("b", &a->transform());
+  GameObject* c = make("c", &b->transform());
+  GameObject* other = make("other");
+  other->transform().setPosition({0, 5, 0});
+  c->transform().setLocalPosition({0, 0, 1});
+  Transform& ta = a->transform();
+  Transform& tb = b->transform();
+  Transform& tc = c->transform();
+  auto chain = [](const Transform& t) {
+    mat4 m(1);
+    for (const Transform* p = &t; p; p = p->parent()) m = p->localMatrix() * m;
+    return m;
+  };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"grandparent moved", [&] { ta.setPosition({10, 0, 0}); }},
+      {"parent moved locally", [&] { tb.setLocalPosition({0, 1, 0}); }},
+      {"grandparent turned", [&] { ta.setEulerAngles({0, 90, 0}); }},
+      {"parent scaled", [&] { tb.setLocalScale(vec3(2)); }},
+      {"parent turned in place", [&] { tb.rotate(vec3(0, -90, 0)); }},
+      {"parent turned about an axis", [&] { tb.rotate(vec3(0, 1, 0), 90); }},
+      {"grandparent given Euler angles", [&] { ta.setLocalEulerAngles({30, 0, 0}); }},
+      {"grandparent given a rotation", [&] { ta.setLocalRotation(math::euler(0, 45, 0)); }},
+      {"parent moved under another object", [&] { tb.setParent(&other->transform(), false); }},
+      {"that object moved", [&] { other->transform().translate({1, 0, 0}); }},
+      {"parent taken out", [&] { tb.setParent(nullptr, true); }},
+      {"the object itself turned", [&] { tc.lookAt({0, 0, 0}); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    (void)tc.position(), (void)tc.rotation(), (void)tc.worldToLocal();  // kept before the change
+    change();
+    const mat4 expected = chain(tc);
+    expectNear(tc.position(), vec3(expected[3]));
+    expectNear(tc.forward(), glm::normalize(vec3(expected * vec4(math::kForward, 0))));
+    expectNear(tc.inverseTransformPoint(vec3(expected[3])), {0, 0, 0});
+  }
 }
 
 TEST_F(Hierarchy, FindByNamePathAndTagSeesActiveObjectsOnly) {

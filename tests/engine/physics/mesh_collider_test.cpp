@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cmath>
+#include <filesystem>
 #include <map>
 
+#include "engine/core/disk_cache.hpp"
 #include "engine/physics/mesh_collider.hpp"
 #include "tests/engine/physics/physics_fixture.hpp"
 
@@ -114,4 +118,41 @@ TEST_F(NamedMeshes, CollidersOfTheSameTrianglesShareATreeThatOutlivesEachOfThem)
   second->setEnabled(true);
   EXPECT_TRUE(groundBelow({40.9f, 0, 0}));
   EXPECT_FALSE(groundBelow({42, 0, 0})) << "scaled on its own";
+}
+
+// A mesh's triangle tree kept in the cache folder is read back by the next run (here: once the
+// trees in memory are let go) and finds the same ground as the tree built afresh.
+TEST_F(NamedMeshes, ATreeReadBackFromTheCacheFolderFindsTheSameGround) {
+  const auto dir = std::filesystem::temp_directory_path() / ("orca_mesh_tree_" + std::to_string(::getpid()));
+  DiskCache::setDirectory(dir);
+  auto hills = std::make_shared<TriangleMesh>();
+  for (int z = 0; z <= 8; ++z)
+    for (int x = 0; x <= 8; ++x)
+      hills->positions.push_back({x * 2.0f - 8, std::sin(x * 0.7f) + std::cos(z * 0.9f), z * 2.0f - 8});
+  for (uint32_t z = 0; z < 8; ++z)
+    for (uint32_t x = 0; x < 8; ++x) {
+      const uint32_t i = z * 9 + x;
+      hills->indices.insert(hills->indices.end(), {i, i + 9, i + 1, i + 1, i + 9, i + 10});
+    }
+  MeshCollider::setMeshSource([&](const std::string&, std::string&) { return hills; });
+  auto heights = [&] {
+    std::vector<float> h;
+    for (float x = -7.5f; x < 8; x += 1.25f)
+      for (float z = -7.5f; z < 8; z += 2.5f)
+        if (auto hit = Physics::raycast({x, 10, z}, {0, -1, 0})) h.push_back(hit->point.y);
+    return h;
+  };
+  MeshCollider::forgetKeptTrees();
+  MeshCollider* built = ground("built", "Hills");
+  const std::vector<float> expected = heights();
+  ASSERT_EQ(expected.size(), 91u);
+  engine.destroy(&built->gameObject());
+  frames(1);
+  MeshCollider::forgetKeptTrees();
+  ASSERT_TRUE(std::filesystem::exists(dir));
+  ground("read back", "Hills");
+  EXPECT_EQ(heights(), expected);
+  MeshCollider::forgetKeptTrees();
+  DiskCache::setDirectory({});
+  std::filesystem::remove_all(dir);
 }

@@ -131,3 +131,39 @@ TEST(Shader, SourcesGetTheirDialectsVersionLine) {
   Shader::remove("Standard");  // built-in shaders stay
   EXPECT_TRUE(Shader::find("Standard"));
 }
+
+// Pixels drawn on first use: drawn once, when first read or changed; a drawing of the wrong
+// size leaves the texture transparent with a line naming it; pixels set first win.
+TEST(Texture, PixelsDrawnOnUseAreDrawnOnceWhenFirstWanted) {
+  int draws = 0;
+  auto red = [&draws] {
+    ++draws;
+    return std::vector<uint8_t>{255, 0, 0, 255, 255, 0, 0, 255};
+  };
+  auto t = Texture::drawnOnUse(2, 1, red, "Lazy");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->width(), 2);
+  EXPECT_EQ(draws, 0);
+  EXPECT_EQ(t->getPixel(1, 0).r, 1.0f);
+  EXPECT_EQ(t->pixels().size(), 8u);
+  EXPECT_EQ(draws, 1);
+
+  auto part = Texture::drawnOnUse(2, 1, red, "Part");
+  const uint8_t blue[4] = {0, 0, 255, 255};
+  EXPECT_TRUE(part->setPixels(1, 0, 1, 1, blue));
+  EXPECT_EQ(part->getPixel(0, 0).r, 1.0f) << "the rest is drawn before a part is replaced";
+  EXPECT_EQ(part->getPixel(1, 0).b, 1.0f);
+
+  auto replaced = Texture::drawnOnUse(2, 1, red, "Replaced");
+  const uint8_t green[8] = {0, 255, 0, 255, 0, 255, 0, 255};
+  EXPECT_TRUE(replaced->setPixels(green));
+  EXPECT_EQ(replaced->getPixel(0, 0).g, 1.0f);
+  EXPECT_EQ(draws, 2) << "pixels given whole make the drawing unneeded";
+
+  uint64_t mark = Log::mark();
+  auto wrong = Texture::drawnOnUse(4, 4, red, "Wrong");
+  EXPECT_EQ(wrong->pixels().size(), 64u);
+  EXPECT_EQ(wrong->getPixel(0, 0).a, 0.0f);
+  EXPECT_TRUE(Log::contains("Texture 'Wrong': drawn with 8 bytes (64 needed); left transparent", mark));
+  EXPECT_FALSE(Texture::drawnOnUse(0, 4, red, "None"));
+}

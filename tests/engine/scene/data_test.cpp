@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+
+#include "engine/core/disk_cache.hpp"
 #include "engine/scene/data.hpp"
+#include "engine/scene/data_cache.hpp"
 
 using orca::DataNode;
 
@@ -116,4 +121,43 @@ TEST(Data, MoreDocumentsThatAreRefusedWithTheirPlace) {
     EXPECT_FALSE(orca::parseData(c.text, n, err)) << c.text;
     EXPECT_EQ(err.rfind(c.error, 0), 0u) << c.text << " -> " << err;
   }
+}
+
+// Parsed documents kept in the cache folder read back as the same tree, places included; a
+// damaged copy reads as nothing, and a syntax error is reported the same way every time.
+TEST(Data, KeptTreesReadBackWhole) {
+  const std::string text = "a: [1, 'two', {b: null}]\nc:\n  - d: \"x\"\n    e: [ ]\n";
+  DataNode doc;
+  std::string error;
+  ASSERT_TRUE(orca::parseData(text, doc, error)) << error;
+  const std::vector<uint8_t> bytes = orca::encodeData(doc);
+  auto back = orca::decodeData(bytes);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(orca::emitData(*back), orca::emitData(doc));
+  EXPECT_EQ(back->entries[1].line, 2);
+  EXPECT_EQ(back->entries[1].value.items[0].entries[1].line, 4);
+  EXPECT_EQ(back->entries[1].value.items[0].entries[1].column, 5);
+  EXPECT_TRUE(back->entries[0].value.items[1].quoted);
+  for (size_t cut : {size_t{0}, size_t{5}, bytes.size() / 2, bytes.size() - 1})
+    EXPECT_FALSE(orca::decodeData(std::span(bytes.data(), cut))) << "cut at " << cut;
+  std::vector<uint8_t> huge = bytes;
+  huge[13] = 0xff;  // the top byte of the root's text length
+  EXPECT_FALSE(orca::decodeData(huge));
+
+  const auto dir = std::filesystem::temp_directory_path() / ("orca_data_cache_" + std::to_string(::getpid()));
+  orca::DiskCache::setDirectory(dir);
+  std::string firstError;
+  for (int run = 0; run < 2; ++run) {
+    DataNode kept;
+    ASSERT_TRUE(orca::parseKeptData(text, kept, error)) << error;
+    EXPECT_EQ(orca::emitData(kept), orca::emitData(doc)) << "run " << run;
+    EXPECT_FALSE(orca::parseKeptData("a: [1, 2", kept, error));
+    EXPECT_FALSE(error.empty());
+    if (run == 1) {
+      EXPECT_EQ(error, firstError);
+    }
+    firstError = error;
+  }
+  orca::DiskCache::setDirectory({});
+  std::filesystem::remove_all(dir);
 }

@@ -283,3 +283,30 @@ TEST_F(Events, ClicksFollowCanvasesThatComeGoAndChangeOrderBetweenFrames) {
     EXPECT_EQ(c, s.c);
   }
 }
+
+// A pointer that stays still is tested again only every few frames: what comes or goes under it
+// is still entered and left, and one that moves or presses is tested at once.
+namespace {
+struct HoverRecorder : Component, PointerEnterHandler, PointerExitHandler {
+  void onPointerEnter(PointerEvent&) override { g_log->push_back("enter " + gameObject().name); }
+  void onPointerExit(PointerEvent&) override { g_log->push_back("exit " + gameObject().name); }
+};
+}  // namespace
+
+TEST_F(Recording, AStillPointerSeesWhatComesAndGoesUnderItWithinFourFrames) {
+  GameObject* c = canvas("Canvas");
+  pointer->moveTo({960, 540});
+  frames(2);
+  GameObject* panel = image(c, "Panel", {0, 0}, {200, 200});
+  panel->addComponent<HoverRecorder>();
+  frames(4);
+  EXPECT_EQ(log, std::vector<std::string>{"enter Panel"});
+  engine.destroy(panel);
+  frames(4);
+  EXPECT_EQ(log, (std::vector<std::string>{"enter Panel"})) << "a removed object is not sent an exit";
+  GameObject* other = image(c, "Other", {300, 0}, {200, 200});
+  other->addComponent<HoverRecorder>();
+  pointer->moveTo(centre(other));
+  frames(1);
+  EXPECT_EQ(log.back(), "enter Other") << "a moved pointer is tested in the same frame";
+}

@@ -82,23 +82,6 @@ vec2 projected(mat4 projector, vec3 world) {
 }
 )";
 
-// The caustics' two texture coordinates are the projector's (affine) map of the world position
-// moved with time: worked out per vertex, they interpolate to exactly what each pixel would
-// compute, and the pixels only sample.
-const char* kCausticVertexUniforms = R"(
-uniform float _Sway;
-uniform mat4 _projectiveMatrCausticScale;
-uniform float _CausticScale;
-uniform float _CausticSpeed;
-out vec4 v_CausticUV;
-)";
-const char* kCausticVertex = R"(
-  vec2 causticAt = projected(_projectiveMatrCausticScale, world.xyz) * _CausticScale;
-  float causticT = u_Time.y * _CausticSpeed;
-  v_CausticUV = vec4(causticAt + vec2(causticT * 0.031, causticT * 0.017),
-                     causticAt * 1.37 + vec2(-causticT * 0.023, causticT * 0.029));
-)";
-
 const char* kSeaFog = R"(
 // The fog of the sea deepens with depth: what lies deep fades to a darker, bluer colour than
 // what swims near the surface (the surface is at height 0).
@@ -109,17 +92,23 @@ vec4 seaFog(vec4 color, vec3 world) {
 }
 )";
 
+// The projection is worked out per pixel, not per vertex: on a software renderer one thread
+// shades the vertices while the pixels are spread over all of them.
 const char* kCaustics = R"(
-in vec4 v_CausticUV;
 uniform vec4 _Color;
 uniform sampler2D _CausticTex;
+uniform float _CausticScale;
 uniform float _CausticStrength;
+uniform float _CausticSpeed;
+uniform mat4 _projectiveMatrCausticScale;
 void main() {
   vec4 albedo = _Color * v_Color;
   vec3 n = normalize(v_Normal);
   float diffuse = max(dot(n, u_LightDir), 0.0);
-  float a = texture(_CausticTex, v_CausticUV.xy).r;
-  float b = texture(_CausticTex, v_CausticUV.zw).r;
+  float t = u_Time.y * _CausticSpeed;
+  vec2 p = projected(_projectiveMatrCausticScale, v_WorldPos) * _CausticScale;
+  float a = texture(_CausticTex, p + vec2(t * 0.031, t * 0.017)).r;
+  float b = texture(_CausticTex, p * 1.37 + vec2(-t * 0.023, t * 0.029)).r;
   // Caustics fade with depth below the surface and fall on faces turned up to it.
   float depthFade = clamp(1.0 + v_WorldPos.y / 80.0, 0.4, 1.0);
   float caustic = min(a, b) * _CausticStrength * clamp(n.y * 0.8 + 0.2, 0.0, 1.0) * depthFade;
@@ -172,9 +161,8 @@ std::vector<ShaderSource> underwaterShaders(std::shared_ptr<orca::Texture> caust
 
   ShaderSource floor;
   floor.name = "Underwater/Caustics";
-  floor.vertex = orca::meshVertexShader(std::string(kCausticVertexUniforms) + kProjectedFunction,
-                                        std::string(kSway) + kCausticVertex);
-  floor.fragment = std::string(orca::meshFragmentInputs()) + kSeaFog + kCaustics;
+  floor.vertex = orca::meshVertexShader(kSwayUniforms, kSway);
+  floor.fragment = std::string(orca::meshFragmentInputs()) + kProjectedFunction + kSeaFog + kCaustics;
   floor.defaults = {{"_Color", rgba(1, 1, 1)}, {"_CausticTex", caustics}, {"_CausticScale", 0.08f},
                     {"_CausticStrength", 1.2f}, {"_CausticSpeed", 1.0f}, {"_Sway", 0.0f}};
   out.push_back(floor);

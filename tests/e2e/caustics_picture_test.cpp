@@ -1,6 +1,6 @@
-// The sea floor's caustics on a real GL context: the texture coordinates its vertices work out
-// through the projector's published matrix give the picture the same sum per pixel gives, and
-// the projector really moves the pattern.
+// The sea floor's caustics on a real GL context: through a projector at a known placement the
+// floor shows the pattern the projector's published matrix lays there (the same sum worked out
+// by a bare reference shader), and the projector really moves the pattern.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,7 +27,7 @@ namespace {
 
 constexpr const char* kMatrix = "_projectiveMatrCausticScale";
 
-// The floor's light worked out wholly per pixel, with no fog and no local lights.
+// The floor's light written out bare, with no fog and no local lights.
 const char* kReferenceFragment = R"(
 uniform vec4 _Color;
 uniform sampler2D _CausticTex;
@@ -118,7 +118,7 @@ class CausticsPicture : public ::testing::Test {
   std::shared_ptr<orca::Material> caustics_;
 };
 
-TEST_F(CausticsPicture, PerVertexCoordinatesGiveThePerPixelPicture) {
+TEST_F(CausticsPicture, TheFloorShowsThePatternTheProjectorLays) {
   // A projector turned, scaled and moved: the pattern lies across the floor at a slant.
   orca::mat4 projector = glm::translate(orca::mat4(1), orca::vec3(0.3f, -0.2f, 0)) *
                          glm::rotate(orca::mat4(1), 0.6f, orca::vec3(0, 0, 1)) *
@@ -129,18 +129,18 @@ TEST_F(CausticsPicture, PerVertexCoordinatesGiveThePerPixelPicture) {
   const orca::Picture game = frame();
 
   orca::ShaderSource s;
-  s.name = "Test/CausticsPerPixel";
+  s.name = "Test/CausticsReference";
   s.vertex = orca::meshVertexShader();
   s.fragment = std::string(orca::meshFragmentInputs()) + kReferenceFragment;
-  auto reference = std::make_shared<orca::Material>(orca::Shader::add(s), "per-pixel caustics");
+  auto reference = std::make_shared<orca::Material>(orca::Shader::add(s), "reference caustics");
   for (const char* name : {"_CausticScale", "_CausticStrength"}) reference->setFloat(name, caustics_->getFloat(name));
   reference->setColor(caustics_->color());
   reference->setTexture("_CausticTex", caustics_->getTexture("_CausticTex"));
   floor_->getComponent<orca::MeshRenderer>()->setMaterial(reference);
-  const orca::Picture perPixel = frame();
+  const orca::Picture expected = frame();
 
-  ASSERT_EQ(game.rgba.size(), perPixel.rgba.size());
-  EXPECT_LE(channelDifference(game, perPixel), 3.0f / 255.0f);
+  ASSERT_EQ(game.rgba.size(), expected.rgba.size());
+  EXPECT_LE(channelDifference(game, expected), 3.0f / 255.0f);
   // The pattern is there: the floor is not one flat colour.
   uint8_t lo = 255, hi = 0;
   for (size_t i = 1; i < game.rgba.size(); i += 4) {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/anim/anim_system.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/reflect/describe.hpp"
 
@@ -159,7 +160,21 @@ void Animator::advance(float dt) {
   if (!sync()) return;
   float step = dt * speed;
   for (int l = 0; l < static_cast<int>(layers_.size()); ++l) stepLayer(l, step);
+  if (cullingMode == AnimatorCullingMode::CullUpdateTransforms && !drawnLately()) return;
   evaluatePose();
+}
+
+// Whether a camera drew anything of the animated object in the last frame or this one.
+bool Animator::drawnLately() const {
+  struct Walk {
+    static bool drawnSince(const Transform& t, int64_t frame) {
+      if (t.gameObject().drawnFrame >= frame) return true;
+      for (const Transform* c : t.children())
+        if (drawnSince(*c, frame)) return true;
+      return false;
+    }
+  };
+  return Walk::drawnSince(transform(), engine().time.frameCount - 1);
 }
 
 // Helpers.
@@ -244,10 +259,12 @@ const AnimatorState& Animator::stateOf(int layer, const Playing& p) const {
 
 void describe_Animator() {
   describeEnum<AnimatorUpdateMode>("AnimatorUpdateMode", {{"Normal", 0}, {"UnscaledTime", 1}});
+  describeEnum<AnimatorCullingMode>("AnimatorCullingMode", {{"AlwaysAnimate", 0}, {"CullUpdateTransforms", 1}});
   describe<Animator>("Animator")
       .field<&Animator::controller>("controller")
       .field<&Animator::speed>("speed")
-      .field<&Animator::updateMode>("updateMode");
+      .field<&Animator::updateMode>("updateMode")
+      .field<&Animator::cullingMode>("cullingMode");
 }
 
 }  // namespace orca

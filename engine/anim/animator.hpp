@@ -16,6 +16,10 @@
 namespace orca {
 
 enum class AnimatorUpdateMode { Normal = 0, UnscaledTime = 1 };
+// CullUpdateTransforms: while no camera draws anything of the animated object (off screen, or a
+// run without drawing), its states and events go on but the pose is not written. For animation
+// that only shows (a fish's tail), not for motion the game reads (a moving school, a door).
+enum class AnimatorCullingMode { AlwaysAnimate = 0, CullUpdateTransforms = 1 };
 
 struct AnimatorStateInfo {
   std::string name;           // empty when the layer plays nothing
@@ -31,6 +35,7 @@ class Animator : public Component {
   AssetPtr<AnimatorController> controller;
   float speed = 1.0f;  // playback speed of every state
   AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;  // game time, or real time
+  AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
 
   void onEnable() override;
   void onDisable() override;
@@ -97,6 +102,7 @@ class Animator : public Component {
   };
 
   bool sync() const;
+  bool drawnLately() const;
   const AnimatorState& stateOf(int layer, const Playing& p) const;
   int param(std::string_view name, AnimatorParameterType type, const char* verb) const;
   int resolveLayer(std::string_view state, int layer) const;

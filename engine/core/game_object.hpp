@@ -1,5 +1,6 @@
 // A scene object: name, tag, layer, own active flag, transform and components.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ class GameObject : public Tracked {
   std::string name;
   std::string tag = "Untagged";
   int layer = 0;
+  // The frame (Time::frameCount) a camera last drew something of this object in; -1 never.
+  int64_t drawnFrame = -1;
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }

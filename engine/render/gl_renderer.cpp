@@ -161,6 +161,7 @@ void GlRenderer::collect(Camera& cam) {
   bounds_.clear();
   const Planes planes = frustum(frame_.viewProj);
   const vec3 eye = frame_.cameraPos;
+  const int64_t frameCount = Engine::exists() ? Engine::get().time.frameCount : 0;
   auto push = [&](const DrawItem& d) { (d.queue < kOpaqueLimit ? opaque_ : transparent_).push_back(d); };
   for (MeshRenderer* r : MeshRenderer::all()) {
     if (!inMask(cam.cullingMask, r->gameObject().layer)) continue;
@@ -173,6 +174,7 @@ void GlRenderer::collect(Camera& cam) {
       ++stats_->culled;
       continue;
     }
+    r->gameObject().drawnFrame = frameCount;
     const int idx = static_cast<int>(models_.size());
     models_.push_back(model);
     bounds_.push_back(wb);

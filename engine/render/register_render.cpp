@@ -1,5 +1,6 @@
 #include "engine/render/register_render.hpp"
 
+#include "engine/render/mesh_keeper.hpp"
 #include "engine/render/render_assets.hpp"
 #include "engine/render/texture_keeper.hpp"
 
@@ -26,6 +27,7 @@ void registerRender() {
   describe_SceneRenderSettings();
   describe_SunShafts();
   registerRenderAssets();
+  keepGeneratedMeshes();
   keepGeneratedTextures();
 }
 

@@ -30,6 +30,18 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::span<co
   return t;
 }
 
+std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<uint8_t>&& pixels, std::string name,
+                                             TextureFormat format) {
+  const size_t bpp = format == TextureFormat::RGBA8 ? 4 : 1;
+  if (width < 1 || height < 1 || pixels.size() != static_cast<size_t>(width) * height * bpp)
+    return fromPixels(width, height, std::span<const uint8_t>(pixels), std::move(name), format);  // says what is wrong
+  auto t = std::make_shared<Texture>(1, 1, format);
+  t->width_ = width, t->height_ = height;
+  t->pixels_ = std::move(pixels);
+  t->name = std::move(name);
+  return t;
+}
+
 std::shared_ptr<Texture> Texture::drawnOnUse(int width, int height, std::function<std::vector<uint8_t>()> draw,
                                              std::string name, TextureFormat format) {
   if (width < 1 || height < 1 || !draw) {

@@ -32,6 +32,9 @@ class Texture : public Asset {
   // Null, with one log line naming the texture, when the size or the byte count is wrong.
   static std::shared_ptr<Texture> fromPixels(int width, int height, std::span<const uint8_t> pixels,
                                              std::string name = "", TextureFormat format = TextureFormat::RGBA8);
+  // The same, taking the pixels over instead of copying them.
+  static std::shared_ptr<Texture> fromPixels(int width, int height, std::vector<uint8_t>&& pixels,
+                                             std::string name = "", TextureFormat format = TextureFormat::RGBA8);
   static std::shared_ptr<Texture> fromPicture(const Picture& picture, std::string name = "");
   // Pixels drawn on first use: `draw` runs once, when something first reads or changes them, so
   // a run that never draws (headless) never pays for it. A result of the wrong byte count leaves

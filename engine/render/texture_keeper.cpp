@@ -36,7 +36,7 @@ std::shared_ptr<Asset> load(std::span<const uint8_t> bytes) {
   if (!r.done() || !known || width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) return nullptr;
   const size_t expected = static_cast<size_t>(width) * height * (format == TextureFormat::RGBA8 ? 4 : 1);
   if (pixels.size() != expected) return nullptr;
-  auto t = Texture::fromPixels(width, height, pixels, "", format);
+  auto t = Texture::fromPixels(width, height, std::move(pixels), "", format);
   if (!t) return nullptr;
   t->filter = filter;
   t->wrap = wrap;

@@ -28,6 +28,7 @@ void LineWaveShape::beginFrame() {
   lrComp->setPositionCount(size);
   ampT = amp * (ampByFreq ? std::sin(freq * kPi) : 1.0f);
   if (warp && warpInvert) ampT *= 0.5f;
+  frameDelta_ = orca::engine().time.deltaTime;
 }
 
 orca::vec3 LineWaveShape::vertex(int i) {
@@ -39,7 +40,7 @@ orca::vec3 LineWaveShape::vertex(int i) {
   } else {
     centCrest = false;
   }
-  walkShift -= (walkAuto / n) * orca::engine().time.deltaTime;
+  walkShift -= (walkAuto / n) * frameDelta_;
   angle += static_cast<float>(walkShift) - walkManual;
   sinAngle = std::sin(angle);
   sinAngleZ = spiral ? std::cos(angle) : 0.0f;

@@ -48,6 +48,7 @@ class LineWaveShape : public orca::Component {
 
   float start = 0, warpT = 0, angle = 0, sinAngle = 0, sinAngleZ = 0;
   double walkShift = 0;
+  float frameDelta_ = 0;  // this frame's delta time, read once in beginFrame
   orca::vec3 posVtx2{0}, posVtxSizeMinusOne{0};
   orca::Ref<orca::LineRenderer> lrComp;
 };

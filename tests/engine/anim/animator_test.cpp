@@ -289,3 +289,22 @@ TEST_F(AnimatorTest, ControllerValidationNamesEveryProblem) {
   EXPECT_TRUE(has("state 'a' is defined twice"));
   EXPECT_TRUE(controllerOf({}, {state("ok")})->validate().empty());
 }
+
+// An animator that culls its pose keeps its states going while nothing of it is drawn, and
+// poses again as soon as a camera draws any part of it.
+TEST_F(AnimatorTest, ACulledAnimatorKeepsTimeButPosesOnlyWhileDrawn) {
+  anim->cullingMode = AnimatorCullingMode::CullUpdateTransforms;
+  anim->play("openLoop", 0, 0.0f);
+  frames(1);
+  const float yawBefore = yaw(hinge());
+  frames(15);  // nothing draws in a headless run
+  EXPECT_GT(anim->getCurrentStateInfo(0).normalizedTime, 0.2f);
+  EXPECT_FLOAT_EQ(yaw(hinge()), yawBefore);
+  hinge().gameObject().drawnFrame = engine.time.frameCount;  // a part drawn this frame
+  frames(1);
+  EXPECT_GT(std::abs(yaw(hinge()) - yawBefore), 1.0f);
+  anim->cullingMode = AnimatorCullingMode::AlwaysAnimate;
+  const float culledAt = yaw(hinge());
+  frames(5);
+  EXPECT_NE(yaw(hinge()), culledAt) << "the default poses whether drawn or not";
+}

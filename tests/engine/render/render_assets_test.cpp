@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+
+#include "engine/core/disk_cache.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/register_render.hpp"
@@ -89,4 +93,46 @@ TEST_F(RenderAssets, BadDefinitionsNameTheFileLineAndField) {
     EXPECT_NE(errors.find(c.expect), std::string::npos) << c.expect << "\n got: " << errors;
     Assets::clear();
   }
+}
+
+// Meshes and textures that named generators make are kept in the cache folder: the next run
+// reads back the same vertices, sub-meshes and pixels, and nothing is kept without a folder.
+TEST_F(RenderAssets, GeneratedMeshesAndTexturesReadBackFromTheCacheFolder) {
+  const auto dir = std::filesystem::temp_directory_path() / ("orca_render_keep_" + std::to_string(::getpid()));
+  DiskCache::setDirectory(dir);
+  int drawings = 0;
+  auto dots = [&drawings](const AssetSpec& s) -> std::shared_ptr<Asset> {
+    ++drawings;
+    const int n = s.getInt("size", 4);
+    std::vector<uint8_t> px(static_cast<size_t>(n) * n * 4);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint8_t>(i * 37);
+    return Texture::fromPixels(n, n, std::move(px), s.name());
+  };
+  Assets::registerGenerator(Texture::kKind, "testdots", dots);
+  const std::string text =
+      "- {kind: mesh, name: Pillar, generator: cylinder, parameters: {radius: 0.25, height: 3}}\n"
+      "- {kind: texture, name: Dots, generator: testdots, parameters: {size: 8}}\n";
+  ASSERT_EQ(load(text), "");
+  auto made = Assets::get<Mesh>("Pillar");
+  auto drawn = Assets::get<Texture>("Dots");
+  ASSERT_TRUE(made && drawn);
+  const std::vector<vec3> positions = made->positions();
+  const std::vector<uint32_t> indices = made->indices();
+  const std::vector<uint8_t> pixels = drawn->pixels();
+  Assets::clear();
+  registerRender();
+  Assets::registerGenerator(Texture::kKind, "testdots", dots);
+  ASSERT_EQ(load(text), "");
+  EXPECT_EQ(drawings, 1) << "the texture was read back, not drawn again";
+  auto kept = Assets::get<Mesh>("Pillar");
+  ASSERT_TRUE(kept);
+  EXPECT_NE(kept.get(), made.get());
+  EXPECT_EQ(kept->positions(), positions);
+  EXPECT_EQ(kept->indices(), indices);
+  EXPECT_EQ(kept->subMeshes().size(), made->subMeshes().size());
+  EXPECT_EQ(kept->validate(), "");
+  EXPECT_NEAR(kept->bounds().extents.y, 1.5f, 1e-4);
+  EXPECT_EQ(Assets::get<Texture>("Dots")->pixels(), pixels);
+  DiskCache::setDirectory({});
+  std::filesystem::remove_all(dir);
 }

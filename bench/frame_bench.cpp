@@ -60,8 +60,10 @@ struct Level {
     if (const int scale = static_cast<int>(state.range(3)); scale > 0)
       engine->system<orca::RenderSystem>()->setRenderScale(static_cast<float>(scale) / 100.0f);
     if (!engine->loadSceneNow("3")) return state.SkipWithError("the gameplay scene did not load"), false;
-    for (int i = 0; i < 20; ++i) engine->step(1.0f / 60.0f);
-    if (playing && game::GameManager::Instance) game::GameManager::Instance->StartOK();
+    if (playing)
+      bench::pressStartWhenShown(*engine);
+    else
+      for (int i = 0; i < 20; ++i) engine->step(1.0f / 60.0f);
     orca::VirtualInput::registerAxis("Vertical");
     orca::VirtualInput::setAxis("Vertical", playing ? 0.6f : 0.0f);
     for (int i = 0; i < 10; ++i) engine->step(1.0f / 60.0f);
@@ -133,8 +135,7 @@ void BM_LevelUpdate(benchmark::State& state) {
   orca::Prefs::setInt(game::keys::kKey, static_cast<int>(state.range(0)));
   orca::Prefs::setInt(game::keys::kOpenLevel, static_cast<int>(state.range(0)));
   if (!engine->loadSceneNow("3")) return state.SkipWithError("the gameplay scene did not load");
-  for (int i = 0; i < 20; ++i) engine->step(1.0f / 60.0f);
-  if (game::GameManager::Instance) game::GameManager::Instance->StartOK();
+  bench::pressStartWhenShown(*engine);
   orca::VirtualInput::registerAxis("Vertical");
   orca::VirtualInput::setAxis("Vertical", 0.6f);
   for (int i = 0; i < 10; ++i) engine->step(1.0f / 60.0f);

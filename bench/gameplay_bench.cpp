@@ -16,16 +16,19 @@
 
 namespace {
 
+// One timed step, kept out of line so that an instruction count can take the timed steps alone:
+// valgrind --tool=callgrind --toggle-collect='*timedStep*' build/release/bench/gameplay_bench
+[[gnu::noinline]] void timedStep(orca::Engine& engine) { engine.step(1.0f / 60.0f); }
+
 void BM_GameplayFrame(benchmark::State& state) {
   auto engine = bench::headlessGame();
   orca::Prefs::setInt(game::keys::kKey, static_cast<int>(state.range(0)));
   orca::Prefs::setInt(game::keys::kOpenLevel, static_cast<int>(state.range(0)));
   if (!engine->loadSceneNow("3")) state.SkipWithError("the gameplay scene did not load");
-  for (int i = 0; i < 30; ++i) engine->step(1.0f / 60.0f);
-  if (game::GameManager::Instance) game::GameManager::Instance->StartOK();
+  bench::pressStartWhenShown(*engine);
   orca::VirtualInput::registerAxis("Vertical");
   orca::VirtualInput::setAxis("Vertical", 0.6f);
-  for (auto _ : state) engine->step(1.0f / 60.0f);
+  for (auto _ : state) timedStep(*engine);
   orca::Templates::clear();
   engine.reset();
 }

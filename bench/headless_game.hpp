@@ -5,6 +5,8 @@
 
 #include "app/engine_setup.hpp"
 #include "engine/core/engine.hpp"
+#include "game/level/GameManager.hpp"
+#include "game/level/HUD_PopupManager.hpp"
 #include "game/register_game.hpp"
 #include "orca_content_dir.hpp"
 
@@ -19,6 +21,18 @@ inline std::unique_ptr<orca::Engine> headlessGame() {
   app::setupEngine(*engine, o);
   game::registerGame();
   return engine;
+}
+
+// Starts a loaded level as a player does: its description plays until the start button shows
+// (at most 30 s of frames), then the button is pressed. Pressing it earlier, while the
+// description's sequence still runs, leaves the description's panel up during play.
+inline void pressStartWhenShown(orca::Engine& engine) {
+  for (int frame = 0; frame < 30 * 60; ++frame) {
+    const game::HUD_PopupManager* hud = game::HUD_PopupManager::Instance;
+    if (hud && hud->StartOKButton && hud->StartOKButton->gameObject().activeInHierarchy()) break;
+    engine.step(1.0f / 60.0f);
+  }
+  if (game::GameManager::Instance) game::GameManager::Instance->StartOK();
 }
 
 }  // namespace bench

@@ -8,7 +8,7 @@ namespace game {
 
 void DownRaycast::update() {
   bool hit = probe::hits(transform().position(), -transform().up(), distance, layerMask);
-  probe::switchButton<down>(*downbutton, !hit);
+  switch_.set(*downbutton, !hit);
 }
 
 void describe_DownRaycast() {

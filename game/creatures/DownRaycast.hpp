@@ -2,6 +2,8 @@
 // within reach below the probe, and on again when nothing does.
 #pragma once
 #include "engine/core/engine.hpp"
+#include "game/creatures/RayProbe.hpp"
+#include "game/creatures/down.hpp"
 
 namespace game {
 
@@ -12,6 +14,9 @@ class DownRaycast : public orca::Component {
   orca::Ref<orca::GameObject> downbutton;
 
   void update() override;
+
+ private:
+  probe::ButtonSwitch<down> switch_;
 };
 
 void describe_DownRaycast();

@@ -8,7 +8,7 @@ namespace game {
 
 void Upraycast::update() {
   bool hit = probe::hits(transform().position(), transform().up(), distance, layerMask);
-  probe::switchButton<up>(*upbutton, !hit);
+  switch_.set(*upbutton, !hit);
 }
 
 void Upraycast::Enablefish() { fish->setActive(true); }

@@ -2,6 +2,8 @@
 // within reach above the probe, and on again when nothing does.
 #pragma once
 #include "engine/core/engine.hpp"
+#include "game/creatures/RayProbe.hpp"
+#include "game/creatures/up.hpp"
 
 namespace game {
 
@@ -16,6 +18,9 @@ class Upraycast : public orca::Component {
 
   void Enablefish();
   void disablefish();
+
+ private:
+  probe::ButtonSwitch<up> switch_;
 };
 
 void describe_Upraycast();

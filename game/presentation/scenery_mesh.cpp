@@ -114,7 +114,9 @@ std::shared_ptr<orca::Mesh> rock(const RockParams& p) {
 
 std::shared_ptr<orca::Mesh> kelp(const KelpParams& p) {
   MeshBuilder b;
-  const int strands = std::clamp(p.strands, 1, 16), segs = 10;
+  // Seven segments a strand: on a software renderer every vertex is shaded on one thread, and a
+  // level's kelp was a third of its vertices at ten.
+  const int strands = std::clamp(p.strands, 1, 16), segs = 7;
   for (int k = 0; k < strands; ++k) {
     const float ox = (lattice(k, 1, p.seed) - 0.5f) * 1.2f, oz = (lattice(k, 2, p.seed) - 0.5f) * 1.2f;
     const float h = p.height * (0.6f + 0.4f * lattice(k, 3, p.seed));

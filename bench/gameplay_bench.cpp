@@ -33,6 +33,6 @@ void BM_GameplayFrame(benchmark::State& state) {
   engine.reset();
 }
 // Ten seconds of play each: long enough to swim through the level, short of its end.
-BENCHMARK(BM_GameplayFrame)->Arg(1)->Arg(6)->Arg(11)->Arg(12)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameplayFrame)->Arg(1)->Arg(2)->Arg(3)->Arg(6)->Arg(11)->Arg(12)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,13 +13,10 @@
 #include "tests/render/gl_fixture.hpp"
 
 using namespace orca;
+using namespace orca::testing::colors;
 using orca::testing::colorNear;
 
 namespace {
-
-const Color kRed{1, 0, 0, 1};
-const Color kBlue{0, 0, 1, 1};
-const Color kWhite{1, 1, 1, 1};
 
 Color mix(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};

@@ -34,6 +34,17 @@ class GlTest : public ::testing::Test {
   static constexpr int kHeight = 120;
 };
 
+// Plain colours the render tests paint and look for.
+namespace colors {
+inline const Color kRed{1, 0, 0, 1};
+inline const Color kGreen{0, 1, 0, 1};
+inline const Color kBlue{0, 0, 1, 1};
+inline const Color kCyan{0, 1, 1, 1};
+inline const Color kYellow{1, 1, 0, 1};
+inline const Color kWhite{1, 1, 1, 1};
+inline const Color kBlack{0, 0, 0, 1};
+}  // namespace colors
+
 // Colour channels within `tolerance` (0..1) of each other.
 ::testing::AssertionResult colorNear(Color actual, Color expected, float tolerance = 3.0f / 255.0f);
 std::string str(Color c);

@@ -10,11 +10,10 @@
 #include "tests/render/gl_fixture.hpp"
 
 using namespace orca;
+using namespace orca::testing::colors;
 using orca::testing::colorNear;
 
 namespace {
-
-const Color kBlack{0, 0, 0, 1};
 
 float brightness(Color c) { return (c.r + c.g + c.b) / 3; }
 

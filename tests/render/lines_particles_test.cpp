@@ -7,12 +7,10 @@
 #include "tests/render/gl_fixture.hpp"
 
 using namespace orca;
+using namespace orca::testing::colors;
 using orca::testing::colorNear;
 
 namespace {
-
-const Color kBlack{0, 0, 0, 1};
-const Color kYellow{1, 1, 0, 1};
 
 struct Lines : orca::testing::GlTest {
   // The picture's pixel where a world point lands.

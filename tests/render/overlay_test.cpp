@@ -10,13 +10,10 @@
 #include "tests/render/gl_fixture.hpp"
 
 using namespace orca;
+using namespace orca::testing::colors;
 using orca::testing::colorNear;
 
 namespace {
-
-const Color kRed{1, 0, 0, 1};
-const Color kBlue{0, 0, 1, 1};
-const Color kBlack{0, 0, 0, 1};
 
 struct Overlay : orca::testing::GlTest {
   SpriteBatch batch;

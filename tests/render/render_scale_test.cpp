@@ -12,14 +12,10 @@
 #include "tests/render/gl_fixture.hpp"
 
 using namespace orca;
+using namespace orca::testing::colors;
 using orca::testing::colorNear;
 
 namespace {
-
-const Color kRed{1, 0, 0, 1};
-const Color kGreen{0, 1, 0, 1};
-const Color kBlue{0, 0, 1, 1};
-const Color kBlack{0, 0, 0, 1};
 
 // A pass that copies the picture and notes the sizes it was handed.
 struct SizeProbe : ImageEffect {

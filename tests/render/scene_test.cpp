@@ -10,14 +10,10 @@
 #include "tests/render/gl_fixture.hpp"
 
 using namespace orca;
+using namespace orca::testing::colors;
 using orca::testing::colorNear;
 
 namespace {
-
-const Color kRed{1, 0, 0, 1};
-const Color kGreen{0, 1, 0, 1};
-const Color kBlack{0, 0, 0, 1};
-const Color kBlue{0, 0, 1, 1};
 
 struct Drawing : orca::testing::GlTest {
   Color centre(const Picture& img) { return img.pixel(img.width / 2, img.height / 2); }

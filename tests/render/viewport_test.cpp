@@ -10,14 +10,10 @@
 #include "tests/render/gl_fixture.hpp"
 
 using namespace orca;
+using namespace orca::testing::colors;
 using orca::testing::colorNear;
 
 namespace {
-
-const Color kRed{1, 0, 0, 1};
-const Color kGreen{0, 1, 0, 1};
-const Color kBlue{0, 0, 1, 1};
-const Color kCyan{0, 1, 1, 1};
 
 struct Viewports : orca::testing::GlTest {
   // A second camera clearing to `color` into `rect`, drawn after the main one.
